@@ -1,21 +1,19 @@
-# vm_library(<name>): a static library of every .cpp in the current folder,
-# linked to the library before it in VM_LIBRARY_CHAIN so dependencies point one way.
+# vm_library(<name> [<dependency>...]): a static library of every .cpp in the current folder.
+# Dependencies point one way: platform <- system <- the subsystems <- the program.
 function(vm_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(VM_PREVIOUS_LIBRARY)
-    set(base ${VM_PREVIOUS_LIBRARY})
-  else()
-    set(base Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::PrintSupport)
+  set(deps ${ARGN})
+  if(NOT deps)
+    set(deps Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::PrintSupport)
   endif()
   if(sources MATCHES "\\.cpp")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${base})
+    target_link_libraries(${name} PUBLIC ${deps})
   else()
-    # A folder that has no code yet still takes its place in the chain.
+    # A folder that has no code yet still takes its place in the graph.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${base})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
-  set(VM_PREVIOUS_LIBRARY ${name} PARENT_SCOPE)
 endfunction()
