@@ -11,6 +11,7 @@ set(VM_PRODUCT_URL "${VM_WEB_HOST}/vellumark/" CACHE STRING "Product page")
 set(VM_PRIVACY_URL "${VM_WEB_HOST}/privacy.php" CACHE STRING "Privacy page")
 set(VM_SUPPORT_URL "${VM_WEB_HOST}/techsupport.php" CACHE STRING "Support page")
 set(VM_SUPPORT_MAIL "support@example.com" CACHE STRING "Support mail address")
+set(VM_FEEDBACK_MAIL "feedback@example.com" CACHE STRING "Feedback mail address")
 set(VM_FEEDBACK_CHECK "vellumark-feedback" CACHE STRING "Check value of the feedback form")
 
 set(VM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
