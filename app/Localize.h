@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Localisable texts: each is looked up anew on every read under "<owner>.<name>", with its
+// English text as the default. "^0" marks where the caller puts a value (Replace); the texts
+// are returned exactly, trailing blanks included.
+//
+// Other modules declare their own constants the same way:
+//     QString kSomething() { return Localize::Lookup("Owner.kSomething", "English text"); }
+namespace Localize {
+QString Lookup(const QString &key, const QString &defaultText);
+
+QString kUntitledButton();
+QString kSaveButtonPrompt();
+QString kPixels();
+QString kZoom();
+QString kOpenError_Format();
+QString kOpenError_CantRead();
+}
+
+namespace kCommonStrings {
+QString kCantFindHelp();
+QString kCantFindHelpExpl();
+}
+
+namespace AboutWinConstants {
+// Two lines separated by one CR (a product setting).
+QString kAppCopyright();
+}

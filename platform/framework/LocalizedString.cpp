@@ -1,0 +1,3 @@
+#include "LocalizedString.h"
+
+QString LocalizedString(const QString &, const QString &defaultText) { return defaultText; }
