@@ -1,0 +1,7 @@
+#include "ControlPictures.h"
+
+namespace ControlPictures {
+
+bool writeAll(const QString&) { return true; }
+
+}  // namespace ControlPictures
