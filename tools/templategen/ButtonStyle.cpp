@@ -208,8 +208,60 @@ ButtonStyle steelOutline() {
   return s;
 }
 
+ButtonStyle rubyGlass() {
+  ButtonStyle s = glossyBlue();
+  s.name = "Ruby Glass";
+  s.height = 32;
+  s.capWidth = 14;
+  s.radius = 6;
+  s.margin = 2;
+  s.downCaption = rgba(255, 222, 222);
+
+  s.normal.body = ramp({{0, rgba(232, 84, 84)}, {0.5, rgba(204, 40, 48)}, {1, rgba(168, 24, 36)}});
+  s.normal.border = rgba(122, 14, 24);
+  s.normal.glossTop = 0.6;
+  s.normal.glossBottom = 0.1;
+
+  s.over.body = ramp({{0, rgba(246, 112, 108)}, {0.5, rgba(224, 60, 64)}, {1, rgba(190, 34, 44)}});
+  s.over.border = rgba(140, 20, 30);
+  s.over.outerGlow = rgba(255, 90, 90, 170);
+
+  s.down.body = ramp({{0, rgba(130, 14, 24)}, {0.55, rgba(160, 24, 34)}, {1, rgba(190, 38, 46)}});
+  s.down.border = rgba(96, 8, 16);
+  return s;
+}
+
+ButtonStyle softGrey() {
+  ButtonStyle s;
+  s.name = "Soft Grey";
+  s.height = 30;
+  s.capWidth = 12;
+  s.radius = 7;
+  s.margin = 1;
+  s.caption = rgba(56, 60, 66);
+  s.overCaption = rgba(30, 34, 40);
+  s.downCaption = rgba(30, 34, 40);
+
+  s.normal.body = ramp({{0, rgba(250, 250, 251)}, {1, rgba(230, 232, 235)}});
+  s.normal.border = rgba(190, 194, 200);
+  s.normal.dropShadow = rgba(0, 0, 0, 30);
+
+  s.over = s.normal;
+  s.over.body = ramp({{0, rgba(253, 253, 254)}, {1, rgba(238, 240, 243)}});
+  s.over.border = rgba(160, 166, 174);
+  s.over.dropShadow = rgba(0, 0, 0, 45);
+
+  s.down = s.normal;
+  s.down.body = ramp({{0, rgba(214, 217, 222)}, {1, rgba(230, 232, 236)}});
+  s.down.border = rgba(160, 166, 174);
+  s.down.innerShadow = 0.12;
+  s.down.dropShadow = rgba(255, 255, 255, 160);
+  return s;
+}
+
 }  // namespace
 
 std::vector<ButtonStyle> shippedButtonStyles() {
-  return {glossyBlue(), flatGreen(), darkSlate(), pillOrange(), aquaGel(), steelOutline()};
+  return {glossyBlue(), flatGreen(), darkSlate(), pillOrange(), aquaGel(), steelOutline(), rubyGlass(),
+          softGrey()};
 }

@@ -9,8 +9,10 @@ namespace PngFile {
 bool save(const QImage& image, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   // Straight alpha keeps the colour of soft edges exact for readers that split alpha off as a mask.
-  const bool opaque = !image.hasAlphaChannel();
-  QImage out = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+  QImage out = image;
+  if (image.format() != QImage::Format_Grayscale8) {
+    out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  }
   QImageWriter writer(path, "png");
   writer.setCompression(100);  // Qt maps 0..100 onto zlib levels 0..9
   return writer.write(out);

@@ -198,25 +198,27 @@ QImage alignIcon(Alignment alignment) {
   return image;
 }
 
+// The export dialog shows this beside a one-line note, in a cell 19 by 20 pixels, at its own size.
 QImage errorIcon() {
-  return paint(48, [](QPainter& p) {
+  constexpr int kSize = 18;
+  return paint(kSize, [](QPainter& p) {
+    const double unit = kSize / 48.0;  // drawn on a 48-unit grid
+    p.scale(unit, unit);
     QPainterPath sign;
-    const QPointF top(24, 4.5), left(3, 42), right(45, 42);
-    // A triangle with softened corners.
-    sign.moveTo(22.0, 6.5);
-    sign.quadTo(top, QPointF(26.0, 6.5));
-    sign.lineTo(44.0, 38.5);
-    sign.quadTo(right, QPointF(42.0, 42.5));
-    sign.lineTo(6.0, 42.5);
-    sign.quadTo(left, QPointF(4.0, 38.5));
+    sign.moveTo(21.5, 5.5);
+    sign.quadTo(QPointF(24, 1.5), QPointF(26.5, 5.5));
+    sign.lineTo(45.0, 39.0);
+    sign.quadTo(QPointF(47.0, 43.5), QPointF(42.0, 43.5));
+    sign.lineTo(6.0, 43.5);
+    sign.quadTo(QPointF(1.0, 43.5), QPointF(3.0, 39.0));
     sign.closeSubpath();
-    p.setPen(QPen(QColor(176, 116, 0), 1.5));
-    p.setBrush(vertical(4, 43, QColor(255, 222, 90), QColor(246, 176, 8)));
+    p.setPen(QPen(QColor(168, 108, 0), 1.0 / unit));
+    p.setBrush(vertical(2, 44, QColor(255, 220, 84), QColor(244, 170, 0)));
     p.drawPath(sign);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(44, 38, 30));
-    p.drawRoundedRect(QRectF(21.5, 15, 5, 16), 2.5, 2.5);
-    p.drawEllipse(QPointF(24, 36), 2.8, 2.8);
+    p.setBrush(QColor(40, 34, 26));
+    p.drawRoundedRect(QRectF(20.5, 14, 7, 17), 3.5, 3.5);
+    p.drawEllipse(QPointF(24, 36.5), 3.8, 3.8);
   });
 }
 

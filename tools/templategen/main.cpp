@@ -1,6 +1,8 @@
 // templategen: paints the button templates and resource pictures that ship in the bundle.
 //   templategen <source tree root>
-// Writes bundle/PlugIns/<template>/, bundle/Resources/*.png and docs/templates.png.
+// Writes bundle/PlugIns/<template>/ (nine pieces each), bundle/Resources/*.png (toolbar,
+// alignment, warning and application pictures, the push button slices and the direction pad
+// arrows with their masks) and the contact sheet docs/templates.png.
 
 #include "ButtonStyle.h"
 #include "ContactSheet.h"
