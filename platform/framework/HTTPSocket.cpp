@@ -1,0 +1,285 @@
+#include "HTTPSocket.h"
+
+#include "Dictionary.h"
+#include "UnhandledExceptionGuard.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+int defaultTimeout = 30000;
+
+// One manager for every socket; it lives with the application object, so replies that
+// were let go while no event loop runs any more are still freed at exit.
+QNetworkAccessManager &manager()
+{
+    static QPointer<QNetworkAccessManager> shared;
+    if (!shared) {
+        shared = new QNetworkAccessManager(QCoreApplication::instance());
+        shared->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return *shared;
+}
+
+int errorCode(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+        return HTTPSocket::kConnectionLost;
+    case QNetworkReply::HostNotFoundError:
+        return HTTPSocket::kAddressNotResolved;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return HTTPSocket::kTimedOut;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HTTPSocket::kSecureConnectionFailed;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return HTTPSocket::kInvalidRequest;
+    default:
+        break;
+    }
+    if (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
+        return HTTPSocket::kProxyFailed;
+    return HTTPSocket::kConnectionFailed;
+}
+
+// Errors of the transport itself; any other error came with an HTTP answer, which is delivered as a page.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError;
+}
+
+QByteArray percentEncoded(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+// An exception raised by a handler goes to the application, never across the event loop.
+void raiseEvent(const std::function<void()> &event)
+{
+    RunGuarded(event);
+}
+}
+
+HTTPSocket::HTTPSocket()
+    : Timeout(defaultTimeout)
+{
+}
+
+HTTPSocket::~HTTPSocket()
+{
+    *alive = false;
+    detach();
+}
+
+int HTTPSocket::DefaultTimeout()
+{
+    return defaultTimeout;
+}
+
+void HTTPSocket::SetDefaultTimeout(int milliseconds)
+{
+    defaultTimeout = milliseconds;
+}
+
+void HTTPSocket::Get(const QString &url)
+{
+    start(false, url, QString());
+}
+
+void HTTPSocket::Get(const QString &url, const QString &filePath)
+{
+    start(false, url, filePath);
+}
+
+void HTTPSocket::Post(const QString &url)
+{
+    start(true, url, QString());
+}
+
+void HTTPSocket::SetFormData(const Dictionary<QString> &form)
+{
+    QList<QPair<QString, QString>> fields;
+    for (const auto &[key, value] : form)
+        fields.append({key, value});
+    SetFormData(fields);
+}
+
+void HTTPSocket::SetFormData(const QList<QPair<QString, QString>> &fields)
+{
+    formBody.clear();
+    for (const auto &[key, value] : fields) {
+        if (!formBody.isEmpty())
+            formBody += '&';
+        formBody += percentEncoded(key) + '=' + percentEncoded(value);
+    }
+}
+
+void HTTPSocket::Close()
+{
+    detach();
+}
+
+bool HTTPSocket::IsBusy() const
+{
+    return reply != nullptr;
+}
+
+void HTTPSocket::Connected()
+{
+    // A copy, because the handler may destroy this socket and with it the member.
+    if (auto handler = ConnectedHandler)
+        handler();
+}
+
+bool HTTPSocket::SendProgress(int bytesSent, int bytesLeft)
+{
+    auto handler = SendProgressHandler;
+    return handler ? handler(bytesSent, bytesLeft) : false;
+}
+
+void HTTPSocket::DownloadComplete(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath)
+{
+    if (auto handler = DownloadCompleteHandler)
+        handler(url, httpStatus, headers, filePath);
+}
+
+void HTTPSocket::PageReceived(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content)
+{
+    if (auto handler = PageReceivedHandler)
+        handler(url, httpStatus, headers, content);
+}
+
+void HTTPSocket::Error(int code)
+{
+    if (auto handler = ErrorHandler)
+        handler(code);
+}
+
+void HTTPSocket::start(bool post, const QString &url, const QString &filePath)
+{
+    detach();
+    downloadPath = filePath;
+    connectedRaised = false;
+
+    const QUrl address(url, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+        raiseLater([this] { Error(kInvalidRequest); });
+        return;
+    }
+
+    QNetworkRequest request(address);
+    if (post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = manager().post(request, formBody);
+    } else {
+        reply = manager().get(request);
+    }
+
+    timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connections << QObject::connect(timer, &QTimer::timeout, timer, [this] { timedOut(); });
+    connections << QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finished(); });
+    connections << QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] {
+        restartTimer();
+        if (connectedRaised)
+            return;
+        connectedRaised = true;
+        raiseEvent([this] { Connected(); });
+    });
+    connections << QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64 total) {
+        restartTimer();
+        if (total <= 0)
+            return;
+        bool stop = false;
+        raiseEvent([&] { stop = SendProgress(int(sent), int(total - sent)); });
+        if (stop)
+            detach();
+    });
+    connections << QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this] { restartTimer(); });
+    restartTimer();
+}
+
+void HTTPSocket::restartTimer()
+{
+    if (timer)
+        timer->start(Timeout);
+}
+
+void HTTPSocket::finished()
+{
+    QNetworkReply *done = reply;
+    const QVariant status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = done->error();
+    if (!status.isValid() || isTransportError(error)) {
+        detach();
+        raiseEvent([this, error] { Error(errorCode(error)); });
+        return;
+    }
+
+    const QString url = done->url().toString();
+    const HTTPHeaders headers = done->rawHeaderPairs();
+    const QByteArray content = done->readAll();
+    const QString path = downloadPath;
+    detach();
+    // Nothing of this object may be touched after the event: its handler may destroy it.
+    if (path.isEmpty()) {
+        raiseEvent([&] { PageReceived(url, status.toInt(), headers, content); });
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        raiseEvent([this] { Error(kInvalidRequest); });
+        return;
+    }
+    raiseEvent([&] { DownloadComplete(url, status.toInt(), headers, path); });
+}
+
+void HTTPSocket::timedOut()
+{
+    detach();
+    raiseEvent([this] { Error(kTimedOut); });
+}
+
+void HTTPSocket::detach()
+{
+    ++transfer;
+    for (const auto &connection : std::as_const(connections))
+        QObject::disconnect(connection);
+    connections.clear();
+    if (timer)
+        timer->stop();
+    timer = nullptr;
+    if (reply) {
+        QNetworkReply *ending = reply;
+        reply = nullptr;
+        if (!ending->isFinished())
+            ending->abort();
+        ending->deleteLater();
+    }
+}
+
+void HTTPSocket::raiseLater(std::function<void()> event)
+{
+    const std::weak_ptr<bool> living = alive;
+    const unsigned current = transfer;
+    QMetaObject::invokeMethod(
+        &manager(),
+        [this, living, current, event = std::move(event)] {
+            if (living.expired() || transfer != current)
+                return;
+            ++transfer;
+            raiseEvent(event);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaObject>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+template <typename V>
+class Dictionary;
+class QNetworkReply;
+class QTimer;
+
+// The header lines of an HTTP answer, in the order the server sent them.
+using HTTPHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// An HTTP client whose requests run in the background and whose results arrive as
+// events from the event loop. Every HTTP answer, whatever its status, arrives as
+// PageReceived; Error reports only transport failures, with a code of the table below.
+// After Close (or destruction) no further event arrives.
+class HTTPSocket
+{
+public:
+    enum ErrorCode : int {
+        kConnectionFailed = 100,       // refused, unreachable, or no network
+        kConnectionLost = 102,         // the peer closed the connection before a complete answer
+        kAddressNotResolved = 103,     // the host name is unknown
+        kTimedOut = 104,               // nothing moved for Timeout milliseconds
+        kSecureConnectionFailed = 105, // TLS handshake or certificate check failed
+        kInvalidRequest = 106,         // not an http/https URL, or a redirect that may not be followed
+        kProxyFailed = 107,            // the proxy refused or failed
+    };
+
+    HTTPSocket();
+    virtual ~HTTPSocket();
+    HTTPSocket(const HTTPSocket &) = delete;
+    HTTPSocket &operator=(const HTTPSocket &) = delete;
+
+    // Starts a GET; the answer arrives as PageReceived.
+    void Get(const QString &url);
+    // Starts a GET whose body is written to filePath; the answer arrives as DownloadComplete.
+    void Get(const QString &url, const QString &filePath);
+    // Starts a POST of the form data set last.
+    void Post(const QString &url);
+
+    // The form as application/x-www-form-urlencoded: fields in their order, keys and values
+    // as UTF-8 with every character but ASCII letters, digits and "-._~" percent-encoded.
+    void SetFormData(const Dictionary<QString> &form);
+    void SetFormData(const QList<QPair<QString, QString>> &fields);
+    QByteArray FormData() const { return formBody; }
+
+    // Ends the transfer under way, if any; no event of it arrives afterwards.
+    void Close();
+    bool IsBusy() const;
+
+    // Milliseconds without progress after which a transfer ends with kTimedOut.
+    int Timeout;
+    static int DefaultTimeout();
+    static void SetDefaultTimeout(int milliseconds);
+
+    // Events for subclasses. The defaults hand them to the std::function members below.
+    virtual void Connected();
+    // Answers True to stop the transfer.
+    virtual bool SendProgress(int bytesSent, int bytesLeft);
+    virtual void DownloadComplete(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath);
+    virtual void PageReceived(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content);
+    virtual void Error(int code);
+
+    // The same events for the window that holds the socket.
+    std::function<void()> ConnectedHandler;
+    std::function<bool(int bytesSent, int bytesLeft)> SendProgressHandler;
+    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath)> DownloadCompleteHandler;
+    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content)> PageReceivedHandler;
+    std::function<void(int code)> ErrorHandler;
+
+private:
+    void start(bool post, const QString &url, const QString &filePath);
+    void finished();
+    void timedOut();
+    void detach();
+    void restartTimer();
+    // Raises an event later from the event loop, unless this transfer has ended by then.
+    void raiseLater(std::function<void()> event);
+
+    QByteArray formBody;
+    QNetworkReply *reply = nullptr;
+    QTimer *timer = nullptr;
+    QString downloadPath;
+    bool connectedRaised = false;
+    QList<QMetaObject::Connection> connections;
+    unsigned transfer = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,197 @@
+#include "HTTPSocket.h"
+
+#include "../../services/peers/LoopbackPeer.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+// Records every event it receives.
+class RecordingSocket : public HTTPSocket
+{
+public:
+    void Connected() override { ++connected; }
+    void PageReceived(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &body) override
+    {
+        ++events;
+        pageURL = url;
+        status = httpStatus;
+        content = body;
+        for (const auto &[name, value] : headers) {
+            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                contentLength = value;
+        }
+    }
+    void Error(int code) override
+    {
+        ++events;
+        error = code;
+    }
+
+    bool WaitForEvent(int milliseconds = 10000) { return QTest::qWaitFor([this] { return events > 0; }, milliseconds); }
+
+    int events = 0;
+    int connected = 0;
+    QString pageURL;
+    std::optional<int> status;
+    std::optional<int> error;
+    QByteArray content;
+    QByteArray contentLength;
+};
+
+int closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+class HTTPSocketTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(peer.Listening()) << "the python3 peer did not start"; }
+    LoopbackPeer peer;
+};
+}
+
+TEST(HTTPSocketForm, EncodesFieldsInOrderWithEveryReservedCharacterEscaped)
+{
+    HTTPSocket socket;
+    socket.SetFormData({{"name", "A+B & C=D 100% ?"}, {"empty", ""}, {"line", "one\r\ntwo\nthree"}, {"k\u00e9y", "\u00e9\u20ac"}});
+    EXPECT_EQ(socket.FormData(),
+              "name=A%2BB%20%26%20C%3DD%20100%25%20%3F&empty=&line=one%0D%0Atwo%0Athree&k%C3%A9y=%C3%A9%E2%82%AC");
+}
+
+TEST_F(HTTPSocketTest, PostedFormDecodesBackExactly)
+{
+    const QList<QPair<QString, QString>> fields = {
+        {"name", "Ann + Bob & Co = 100% ?"},
+        {"comment", "first line\r\nsecond line\nthird"},
+        {"email", ""},
+        {"OS", "Gr\u00f6\u00dfe \u2713 \u00e9"},
+    };
+    RecordingSocket socket;
+    socket.SetFormData(fields);
+    socket.Post(peer.URL("/submitreport.php?status=200&reply=1"));
+    const QJsonObject record = peer.NextPost();
+    ASSERT_FALSE(record.isEmpty());
+    EXPECT_EQ(record["contentType"].toString(), "application/x-www-form-urlencoded");
+    const QJsonArray received = record["fields"].toArray();
+    ASSERT_EQ(received.size(), fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(received[i].toArray()[0].toString(), fields[i].first);
+        EXPECT_EQ(received[i].toArray()[1].toString(), fields[i].second);
+    }
+    ASSERT_TRUE(socket.WaitForEvent());
+    EXPECT_EQ(socket.status, 200);
+    EXPECT_EQ(socket.content, "1");
+    EXPECT_EQ(socket.connected, 1);
+}
+
+TEST_F(HTTPSocketTest, EveryHTTPAnswerArrivesAsAPage)
+{
+    struct Case
+    {
+        const char *path;
+        int status;
+        const char *finalPath;
+    };
+    const Case cases[] = {
+        {"/new.plist", 200, "/new.plist"},
+        {"/missing.plist", 404, "/missing.plist"},
+        {"/broken", 500, "/broken"},
+        {"/redirect", 200, "/new.plist"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordingSocket socket;
+        socket.Get(peer.URL(c.path));
+        ASSERT_TRUE(socket.WaitForEvent());
+        EXPECT_FALSE(socket.error.has_value());
+        EXPECT_EQ(socket.status, c.status);
+        EXPECT_EQ(socket.pageURL, peer.URL(c.finalPath));
+        EXPECT_EQ(socket.contentLength, QByteArray::number(socket.content.size()));
+        if (c.status != 404) {
+            EXPECT_TRUE(socket.content.contains("<?xml"));
+        }
+    }
+}
+
+TEST_F(HTTPSocketTest, TransportFailuresArriveAsErrorCodes)
+{
+    struct Case
+    {
+        QString url;
+        int code;
+    };
+    const Case cases[] = {
+        {peer.URL("/close"), HTTPSocket::kConnectionLost},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), HTTPSocket::kConnectionFailed},
+        {QStringLiteral("ftp://127.0.0.1/file"), HTTPSocket::kInvalidRequest},
+        {QStringLiteral("not a url"), HTTPSocket::kInvalidRequest},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        RecordingSocket socket;
+        socket.Get(c.url);
+        EXPECT_EQ(socket.events, 0) << "events come from the event loop, never from inside Get";
+        ASSERT_TRUE(socket.WaitForEvent());
+        EXPECT_EQ(socket.error, c.code);
+        EXPECT_FALSE(socket.status.has_value());
+        QTest::qWait(50);
+        EXPECT_EQ(socket.events, 1);
+    }
+}
+
+TEST_F(HTTPSocketTest, ASilentPeerEndsAtTheTimeOutNotAsALostConnection)
+{
+    RecordingSocket socket;
+    socket.Timeout = 300;
+    socket.Get(peer.URL("/hang"));
+    ASSERT_TRUE(socket.WaitForEvent(5000));
+    EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
+    QTest::qWait(100);
+    EXPECT_EQ(socket.events, 1);
+}
+
+TEST_F(HTTPSocketTest, NoEventArrivesAfterClose)
+{
+    for (const char *path : {"/new.plist", "/hang", "/close"}) {
+        SCOPED_TRACE(path);
+        RecordingSocket socket;
+        socket.Timeout = 200;
+        socket.Get(peer.URL(path));
+        socket.Close();
+        EXPECT_FALSE(socket.IsBusy());
+        QTest::qWait(400);
+        EXPECT_EQ(socket.events, 0);
+    }
+    RecordingSocket invalid;
+    invalid.Get(QStringLiteral("ftp://127.0.0.1/"));
+    invalid.Close();
+    QTest::qWait(50);
+    EXPECT_EQ(invalid.events, 0);
+}
+
+TEST_F(HTTPSocketTest, AHandlerMayDestroyTheSocket)
+{
+    for (const char *path : {"/new.plist", "/close"}) {
+        SCOPED_TRACE(path);
+        auto socket = std::make_unique<HTTPSocket>();
+        bool done = false;
+        socket->PageReceivedHandler = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) {
+            socket.reset();
+            done = true;
+        };
+        socket->ErrorHandler = [&](int) {
+            socket.reset();
+            done = true;
+        };
+        socket->Get(peer.URL(path));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        QTest::qWait(50);
+    }
+}
