@@ -108,6 +108,7 @@ ButtonStyle darkSlate() {
 ButtonStyle pillOrange() {
   ButtonStyle s;
   s.name = "Pill Orange";
+  s.tileWidth = 2;  // keeps the round caps narrow
   s.height = 32;
   s.margin = 2;
   s.radius = (s.height - 2 * s.margin) / 2.0;
@@ -143,6 +144,7 @@ ButtonStyle pillOrange() {
 ButtonStyle aquaGel() {
   ButtonStyle s;
   s.name = "Aqua Gel";
+  s.tileWidth = 2;  // keeps the round caps narrow
   s.height = 34;
   s.margin = 2;
   s.radius = (s.height - 2 * s.margin) / 2.0;
