@@ -1,0 +1,14 @@
+#pragma once
+
+#include "MenuItem.h"
+
+// Edit > Special Characters: enables itself at every menu update and opens
+// the desktop's character map.
+class CharacterPaletteMenuItem : public MenuItem
+{
+public:
+    CharacterPaletteMenuItem();
+    void EnableMenu() override;
+    bool HasEnableMenu() const override { return true; }
+    bool Action() override;
+};

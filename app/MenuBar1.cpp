@@ -1,0 +1,1 @@
+#include "MenuBar1.h"

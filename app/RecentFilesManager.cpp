@@ -1,0 +1,1 @@
+#include "RecentFilesManager.h"

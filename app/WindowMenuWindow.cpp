@@ -1,0 +1,1 @@
+#include "WindowMenuWindow.h"

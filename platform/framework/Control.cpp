@@ -1,0 +1,152 @@
+#include "Control.h"
+
+#include "UnhandledExceptionGuard.h"
+#include "Window.h"
+
+#include <QEvent>
+
+Control::Control(::Window &parent, QWidget *controlWidget) : widget(controlWidget), window(&parent)
+{
+    if (widget) {
+        widget->setParent(parent.ContentWidget());
+        widget->show();
+    }
+    parent.AddControl(this);
+    applyGeometry();
+}
+
+Control::~Control()
+{
+    if (window)
+        window->RemoveControl(this);
+    if (widget)
+        delete widget.data();
+}
+
+void Control::SetLeft(int value)
+{
+    left = value;
+    applyGeometry();
+}
+
+void Control::SetTop(int value)
+{
+    top = value;
+    applyGeometry();
+}
+
+void Control::SetWidth(int value)
+{
+    width = value;
+    applyGeometry();
+}
+
+void Control::SetHeight(int value)
+{
+    height = value;
+    applyGeometry();
+}
+
+void Control::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
+{
+    left = newLeft;
+    top = newTop;
+    width = newWidth;
+    height = newHeight;
+    applyGeometry();
+}
+
+void Control::SetVisible(bool value)
+{
+    visible = value;
+    applyGeometry();
+}
+
+void Control::SetEnabled(bool value)
+{
+    enabled = value;
+    if (widget)
+        widget->setEnabled(value);
+}
+
+void Control::SetParent(Control *control)
+{
+    parentControl = control;
+}
+
+void Control::SetFocus()
+{
+    if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const
+{
+    return widget && widget->hasFocus();
+}
+
+void Control::Refresh()
+{
+    if (widget)
+        widget->update();
+}
+
+void Control::Open()
+{
+    if (OnOpen)
+        OnOpen();
+}
+
+void Control::Close()
+{
+    if (OnClose)
+        OnClose();
+}
+
+void Control::GotFocus()
+{
+    if (OnGotFocus)
+        OnGotFocus();
+}
+
+void Control::LostFocus()
+{
+    if (OnLostFocus)
+        OnLostFocus();
+}
+
+void Control::WindowResized(int oldWidth, int oldHeight, int newWidth, int newHeight)
+{
+    const int dx = newWidth - oldWidth;
+    const int dy = newHeight - oldHeight;
+    if (LockRight) {
+        if (LockLeft)
+            width += dx;
+        else
+            left += dx;
+    }
+    if (LockBottom) {
+        if (LockTop)
+            height += dy;
+        else
+            top += dy;
+    }
+    if (LockRight || LockBottom)
+        applyGeometry();
+}
+
+void Control::WindowGone()
+{
+    window = nullptr;
+}
+
+void Control::applyGeometry()
+{
+    if (!widget)
+        return;
+    // Logical geometry may be empty or negative; Qt shows what is left of it.
+    const bool shown = visible && width > 0 && height > 0;
+    if (shown)
+        widget->setGeometry(left, top, width, height);
+    widget->setVisible(shown);
+}

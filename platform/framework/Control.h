@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class Window;
+
+// The base of every control. Geometry is logical, in window coordinates, and
+// may go to 0 or below without clamping; the Qt widget shows what is visible
+// of it. Events that the holding window implements are std::function members
+// named On<Event>; a control class that implements an event itself overrides
+// the virtual method of the event's name (the default raises On<Event>).
+class Control
+{
+public:
+    Control(Window &parent, QWidget *widget);
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    QString Name;
+    // Which panel of a page panel the control belongs to.
+    int TabPanelIndex = 0;
+    // A locked edge keeps its distance to the window's edge when the window is resized.
+    bool LockLeft = true, LockTop = true, LockRight = false, LockBottom = false;
+
+    int Left() const { return left; }
+    int Top() const { return top; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetLeft(int value);
+    void SetTop(int value);
+    void SetWidth(int value);
+    void SetHeight(int value);
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible; }
+    void SetVisible(bool value);
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // The enclosing control (a group box or panel), nullptr on the window itself.
+    Control *Parent() const { return parentControl; }
+    void SetParent(Control *control);
+
+    // The holding window; nullptr once the window is gone.
+    ::Window *ParentWindow() const { return window; }
+
+    void SetFocus();
+    bool HasFocus() const;
+    void Refresh();
+
+    // Events raised for the holder.
+    virtual void Open();
+    virtual void Close();
+    virtual void GotFocus();
+    virtual void LostFocus();
+
+    std::function<void()> OnOpen;
+    std::function<void()> OnClose;
+    std::function<void()> OnGotFocus;
+    std::function<void()> OnLostFocus;
+
+    QWidget *Widget() const { return widget; }
+
+    // Called by the window.
+    void WindowResized(int oldWidth, int oldHeight, int newWidth, int newHeight);
+    void WindowGone();
+
+protected:
+    void applyGeometry();
+
+private:
+    QPointer<QWidget> widget;
+    ::Window *window = nullptr;
+    Control *parentControl = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool enabled = true;
+};

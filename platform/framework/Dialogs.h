@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Color;
+class FolderItem;
+class PrinterSetup;
+class Window;
+
+// The framework's simple dialogs and desktop services, all through the
+// DialogService seam.
+void MsgBox(const QString &text);
+void ShowURL(const QString &url);
+void Beep();
+// Opens a file with its default application.
+bool Launch(const std::shared_ptr<FolderItem> &file, bool activate = true);
+// The system's answer to a four-character selector; False when it has none.
+bool Gestalt(const QString &selector, int &response);
+// The colour picker; False when cancelled (the colour is then unchanged).
+bool SelectColor(Color &color, const QString &prompt);
+// The page set-up dialog, not attached to a window; False when cancelled.
+bool ShowPageSetupDialog(PrinterSetup &setup);
+// The print dialog; True when the user confirmed printing.
+bool OpenPrinterDialog(PrinterSetup &setup, Window *within = nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class MenuBar;
+class MenuItem;
+class QMenu;
+class QMenuBar;
+class QShortcut;
+class QWidget;
+
+// Shows a menu model in a window's QMenuBar. Menus are filled when they are
+// about to show (after the application's menu update); shortcuts are
+// window-wide QShortcuts that run the menu update before dispatching.
+class MenuBarView : public QObject
+{
+    Q_OBJECT
+public:
+    MenuBarView(std::shared_ptr<MenuBar> model, QWidget *window);
+    ~MenuBarView() override;
+
+    QMenuBar *Bar() const { return bar; }
+    // Rebuilds the bar's menus and shortcuts when the model changed.
+    void Sync();
+
+    // Called by the model: every view of that root syncs on the event loop.
+    static void ModelChanged(const MenuItem *root);
+
+private:
+    void rebuild();
+    void fill(QMenu *menu, const std::shared_ptr<MenuItem> &item);
+    void choose(const std::weak_ptr<MenuItem> &item);
+
+    std::shared_ptr<MenuBar> model;
+    QWidget *window;
+    QMenuBar *bar;
+    std::vector<QShortcut *> shortcuts;
+    unsigned long long builtGeneration = ~0ull;
+    bool syncPending = false;
+};

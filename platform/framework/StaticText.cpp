@@ -1,0 +1,100 @@
+#include "StaticText.h"
+
+#include <QLabel>
+
+StaticText::StaticText(Window &parent) : Control(parent, new QLabel)
+{
+    label()->setTextFormat(Qt::PlainText);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QLabel *StaticText::label() const
+{
+    return static_cast<QLabel *>(Widget());
+}
+
+QString StaticText::Text() const
+{
+    return label() ? label()->text() : QString();
+}
+
+void StaticText::SetText(const QString &text)
+{
+    if (label())
+        label()->setText(text);
+}
+
+void StaticText::SetTextAlign(int value)
+{
+    align = value;
+    if (!label())
+        return;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (value == AlignCenter)
+        horizontal = Qt::AlignHCenter;
+    else if (value == AlignRight)
+        horizontal = Qt::AlignRight;
+    label()->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void StaticText::SetTextFont(const QString &family)
+{
+    if (!label())
+        return;
+    QFont font = label()->font();
+    if (family.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0 && !family.isEmpty())
+        font.setFamily(family);
+    label()->setFont(font);
+}
+
+void StaticText::SetTextSize(int size)
+{
+    if (!label() || size <= 0)
+        return;
+    QFont font = label()->font();
+    font.setPixelSize(size);
+    label()->setFont(font);
+}
+
+void StaticText::SetBold(bool value)
+{
+    if (!label())
+        return;
+    QFont font = label()->font();
+    font.setBold(value);
+    label()->setFont(font);
+}
+
+void StaticText::SetItalic(bool value)
+{
+    if (!label())
+        return;
+    QFont font = label()->font();
+    font.setItalic(value);
+    label()->setFont(font);
+}
+
+void StaticText::SetUnderline(bool value)
+{
+    if (!label())
+        return;
+    QFont font = label()->font();
+    font.setUnderline(value);
+    label()->setFont(font);
+}
+
+void StaticText::SetTextColor(int rgb)
+{
+    if (!label())
+        return;
+    QPalette palette = label()->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(rgb & 0xFFFFFF)));
+    label()->setPalette(palette);
+}
+
+void StaticText::SetMultiLine(bool value)
+{
+    multiLine = value;
+    if (label())
+        label()->setWordWrap(value);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Control.h"
+
+class QLabel;
+
+// A label.
+class StaticText : public Control
+{
+public:
+    explicit StaticText(Window &parent);
+
+    // TextAlign: 0 default (left), 1 left, 2 centre, 3 right.
+    enum { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+
+    QString Text() const;
+    void SetText(const QString &text);
+    int TextAlign() const { return align; }
+    void SetTextAlign(int value);
+    // Pixel size; 0 means the system's default size.
+    void SetTextFont(const QString &family);
+    void SetTextSize(int size);
+    void SetBold(bool value);
+    void SetItalic(bool value);
+    void SetUnderline(bool value);
+    // 24-bit RGB.
+    void SetTextColor(int rgb);
+    bool MultiLine() const { return multiLine; }
+    void SetMultiLine(bool value);
+
+private:
+    QLabel *label() const;
+    int align = AlignDefault;
+    bool multiLine = false;
+};

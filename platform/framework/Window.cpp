@@ -1,0 +1,423 @@
+#include "Window.h"
+
+#include "Application.h"
+#include "Control.h"
+#include "MenuBar.h"
+#include "MenuBarView.h"
+#include "RuntimeException.h"
+#include "UnhandledExceptionGuard.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+// The Qt side of a window: forwards close, resize and activation to the Window.
+class WindowWidget : public QWidget
+{
+public:
+    explicit WindowWidget(Window *window) : owner(window), content(new QWidget(this))
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    Window *owner;
+    QWidget *content;
+    QMenuBar *menuBar = nullptr;
+    QEventLoop *modalLoop = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!owner || owner->closed) {
+            event->accept();
+            return;
+        }
+        auto self = owner->weak_from_this().lock();
+        if (owner->closeRequested(false)) {
+            event->accept();
+            owner->finishClose();
+        } else {
+            event->ignore();
+        }
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int bar = menuBar ? menuBar->sizeHint().height() : 0;
+        if (menuBar)
+            menuBar->setGeometry(0, 0, width(), bar);
+        content->setGeometry(0, bar, width(), std::max(0, height() - bar));
+        if (owner)
+            owner->contentResized();
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        QWidget::hideEvent(event);
+        if (modalLoop)
+            modalLoop->quit();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::ActivationChange || !owner || owner->closed)
+            return;
+        Window *window = owner;
+        if (isActiveWindow()) {
+            if (auto *app = CurrentApplication())
+                app->BringToFront(window);
+            RunGuarded([window] { window->Activate(); });
+        } else {
+            RunGuarded([window] { window->Deactivate(); });
+        }
+    }
+};
+
+namespace {
+std::function<void(Window &)> &modalHook()
+{
+    static std::function<void(Window &)> hook;
+    return hook;
+}
+}
+
+Window::Window() : widget(std::make_unique<WindowWidget>(this))
+{
+    widget->resize(300, 300);
+    lastWidth = Width();
+    lastHeight = Height();
+}
+
+Window::~Window()
+{
+    for (Control *control : controls)
+        control->WindowGone();
+    menuView.reset();
+    if (widget) {
+        widget->owner = nullptr;
+        widget->hide();
+    }
+}
+
+void Window::SetTitle(const QString &text)
+{
+    title = text;
+    if (!widget)
+        return;
+    // "[*]" is where Qt draws the modified mark; a literal "[*]" is doubled.
+    QString shown = text;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    widget->setWindowTitle(shown + QLatin1String("[*]"));
+}
+
+void Window::SetModifiedMark(bool value)
+{
+    modifiedMark = value;
+    if (widget)
+        widget->setWindowModified(value);
+}
+
+void Window::SetFilePath(const QString &path)
+{
+    filePath = path;
+    if (widget)
+        widget->setWindowFilePath(path);
+}
+
+int Window::menuBarHeight() const
+{
+    return widget && widget->menuBar ? widget->menuBar->sizeHint().height() : 0;
+}
+
+int Window::Left() const
+{
+    return widget ? widget->geometry().x() : 0;
+}
+
+int Window::Top() const
+{
+    return widget ? widget->geometry().y() : 0;
+}
+
+int Window::Width() const
+{
+    return widget ? widget->width() : 0;
+}
+
+int Window::Height() const
+{
+    return widget ? widget->height() - menuBarHeight() : 0;
+}
+
+void Window::SetLeft(int value)
+{
+    if (widget)
+        widget->setGeometry(value, Top(), widget->width(), widget->height());
+}
+
+void Window::SetTop(int value)
+{
+    if (widget)
+        widget->setGeometry(Left(), value, widget->width(), widget->height());
+}
+
+void Window::SetWidth(int value)
+{
+    if (widget)
+        widget->setGeometry(Left(), Top(), std::clamp(value, 1, 32000), widget->height());
+}
+
+void Window::SetHeight(int value)
+{
+    if (widget)
+        widget->setGeometry(Left(), Top(), widget->width(), std::clamp(value, 1, 32000) + menuBarHeight());
+}
+
+bool Window::Visible() const
+{
+    return widget && widget->isVisible();
+}
+
+void Window::Show()
+{
+    if (!widget || closed)
+        return;
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    if (auto *app = CurrentApplication())
+        app->BringToFront(this);
+}
+
+void Window::Hide()
+{
+    if (widget)
+        widget->hide();
+}
+
+void Window::Close()
+{
+    if (closed)
+        return;
+    auto self = weak_from_this().lock();
+    if (closeRequested(false))
+        finishClose();
+}
+
+void Window::closeFromQuit()
+{
+    if (closed)
+        return;
+    auto self = weak_from_this().lock();
+    if (closeRequested(true))
+        finishClose();
+}
+
+bool Window::closeRequested(bool appQuitting)
+{
+    bool keepOpen = true;
+    // An exception (a save that failed with an error) keeps the window open.
+    RunGuarded([&] { keepOpen = HandleCancelClose(appQuitting); });
+    return !keepOpen;
+}
+
+void Window::finishClose()
+{
+    if (closed)
+        return;
+    auto self = weak_from_this().lock();
+    closed = true;
+    RunGuarded([this] { CloseEvent(); });
+    for (Control *control : std::vector<Control *>(controls))
+        RunGuarded([control] { control->Close(); });
+    // Out of the list before Close returns: Revert To Saved looks for open windows next.
+    if (auto *app = CurrentApplication())
+        app->WindowClosed(this);
+    menuView.reset();
+    if (widget) {
+        if (widget->modalLoop)
+            widget->modalLoop->quit();
+        widget->owner = nullptr;
+        widget->hide();
+        widget.release()->deleteLater();
+    }
+}
+
+quintptr Window::Handle() const
+{
+    return closed || !widget ? 0 : quintptr(widget.get());
+}
+
+bool Window::Minimized() const
+{
+    return widget && widget->isMinimized();
+}
+
+void Window::Minimize()
+{
+    if (widget && !closed)
+        widget->showMinimized();
+}
+
+void Window::SetModalHook(std::function<void(Window &)> hook)
+{
+    modalHook() = std::move(hook);
+}
+
+void Window::ShowModal()
+{
+    if (!widget || closed)
+        return;
+    widget->setWindowModality(Qt::ApplicationModal);
+    runModal();
+}
+
+void Window::ShowModalWithin(Window &parent)
+{
+    if (!widget || closed)
+        return;
+    (void)parent;
+    widget->setWindowModality(Qt::WindowModal);
+    runModal();
+}
+
+void Window::runModal()
+{
+    auto self = weak_from_this().lock();
+    Show();
+    if (modalHook())
+        RunGuarded([this] { modalHook()(*this); });
+    if (closed || !Visible())
+        return;
+    QEventLoop loop;
+    widget->modalLoop = &loop;
+    inModal = true;
+    loop.exec();
+    inModal = false;
+    if (widget) {
+        widget->modalLoop = nullptr;
+        widget->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Window::SetMenuBar(std::shared_ptr<::MenuBar> bar)
+{
+    menuBar = std::move(bar);
+    menuView.reset();
+    if (!widget)
+        return;
+    const int height = Height();
+    if (widget->menuBar) {
+        delete widget->menuBar;
+        widget->menuBar = nullptr;
+    }
+    if (menuBar) {
+        menuView = std::make_unique<MenuBarView>(menuBar, widget.get());
+        widget->menuBar = menuView->Bar();
+        widget->menuBar->show();
+    }
+    // The content keeps its height; the window grows by the bar.
+    widget->resize(widget->width(), height + menuBarHeight());
+    QResizeEvent event(widget->size(), widget->size());
+    QCoreApplication::sendEvent(widget.get(), &event);
+}
+
+void Window::AddMenuHandler(const QString &itemName, std::function<bool()> handler)
+{
+    handlers[itemName.toLower()] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const QString &itemName) const
+{
+    return handlers.count(itemName.toLower()) > 0;
+}
+
+bool Window::RunMenuHandler(const QString &itemName)
+{
+    auto found = handlers.find(itemName.toLower());
+    if (found == handlers.end())
+        return false;
+    auto handler = found->second;
+    handler();
+    return true;
+}
+
+Control *Window::ControlAt(int index) const
+{
+    if (index < 0 || index >= ControlCount())
+        throw OutOfBoundsException(QStringLiteral("Control index %1 out of range").arg(index));
+    return controls[size_t(index)];
+}
+
+Control *Window::ControlNamed(const QString &name) const
+{
+    for (Control *control : controls)
+        if (control->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return control;
+    return nullptr;
+}
+
+void Window::Refresh()
+{
+    if (widget)
+        widget->update();
+}
+
+QWidget *Window::Widget() const
+{
+    return widget.get();
+}
+
+QWidget *Window::ContentWidget() const
+{
+    return widget ? widget->content : nullptr;
+}
+
+void Window::OpenWindow()
+{
+    if (opened)
+        return;
+    opened = true;
+    if (auto *app = CurrentApplication())
+        app->WindowOpened(shared_from_this());
+    for (Control *control : std::vector<Control *>(controls))
+        RunGuarded([control] { control->Open(); });
+    RunGuarded([this] { HandleOpen(); });
+    if (VisibleAtOpen && !closed)
+        Show();
+}
+
+void Window::AddControl(Control *control)
+{
+    controls.push_back(control);
+}
+
+void Window::RemoveControl(Control *control)
+{
+    controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
+}
+
+void Window::contentResized()
+{
+    const int newWidth = Width();
+    const int newHeight = Height();
+    if (newWidth == lastWidth && newHeight == lastHeight)
+        return;
+    for (Control *control : controls)
+        control->WindowResized(lastWidth, lastHeight, newWidth, newHeight);
+    lastWidth = newWidth;
+    lastHeight = newHeight;
+    if (!opened || closed)
+        return;
+    RunGuarded([this] { Resizing(); });
+    RunGuarded([this] { Resized(); });
+}
