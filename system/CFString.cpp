@@ -1,0 +1,165 @@
+#include "CFString.h"
+
+#include "CFException.h"
+#include "CFMutableString.h"
+#include "CFStringFunctions.h"
+#include "Strings.h"
+
+namespace {
+const QString kClass = QStringLiteral("CFString");
+
+// Each character the encoding lacks becomes one "?".
+QString withoutMissing(const QString &text, char32_t limit)
+{
+    QString result;
+    for (char32_t character : text.toUcs4())
+        result += character > limit ? QStringLiteral("?") : QString::fromUcs4(&character, 1);
+    return result;
+}
+}
+
+CFStringRef CFString::CreateFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return CFStringCreateWithCharacters(kCFAllocatorDefault, nullptr, 0);
+    return CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar *>(text.utf16()),
+                                        text.size());
+}
+
+CFString::CFString(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+{
+}
+
+CFString::CFString() : CFObject(CFStringCreateWithCharacters(kCFAllocatorDefault, nullptr, 0), Created{"CFString"})
+{
+}
+
+CFString::CFString(const QString &text) : CFObject(CreateFromText(text), Created{"CFString"})
+{
+}
+
+CFString::CFString(const std::shared_ptr<CFString> &source)
+    : CFObject(CFStringCreateCopy(kCFAllocatorDefault, static_cast<CFStringRef>(Checked(source).GetReference())),
+               Created{"CFString"})
+{
+}
+
+CFString::CFString(const std::shared_ptr<CFString> &source, int start, int length)
+    : CFObject(CFStringCreateWithSubstring(kCFAllocatorDefault,
+                                           static_cast<CFStringRef>(Checked(source).GetReference()),
+                                           CFRangeMake(start, length)),
+               Created{"CFString"})
+{
+}
+
+void CFString::Operator_Convert(const QString &text)
+{
+    ReplaceReference(CreateFromText(text));
+    AssertValidObject(QStringLiteral("Constructor"), kClass);
+}
+
+QString CFString::Operator_Convert() const
+{
+    return Value();
+}
+
+QString CFString::Value() const
+{
+    AssertValidObject(QStringLiteral("Value"), kClass);
+    const auto string = static_cast<CFStringRef>(pCFObjectRef);
+    const CFIndex length = CFStringGetLength(string);
+    QString text(length, Qt::Uninitialized);
+    CFStringGetCharacters(string, CFRangeMake(0, length), reinterpret_cast<UniChar *>(text.data()));
+    return text;
+}
+
+QString CFString::Value(TextEncoding encoding) const
+{
+    switch (encoding) {
+    case TextEncoding::ASCII:
+        return withoutMissing(Value(), 0x7f);
+    case TextEncoding::Latin1:
+        return withoutMissing(Value(), 0xff);
+    case TextEncoding::UTF8:
+    case TextEncoding::UTF16:
+        break;
+    }
+    return Value();
+}
+
+QString CFString::QuorString(TextEncoding encoding) const
+{
+    return Value(encoding);
+}
+
+QString CFString::QuorString() const
+{
+    return Value();
+}
+
+QString CFString::ASCIIString() const
+{
+    return Value(TextEncoding::ASCII);
+}
+
+QString CFString::UTF8String() const
+{
+    return Value(TextEncoding::UTF8);
+}
+
+int CFString::Length() const
+{
+    AssertValidObject(QStringLiteral("Length"), kClass);
+    return int(CFStringGetLength(static_cast<CFStringRef>(pCFObjectRef)));
+}
+
+QString CFString::Characters(int start, int length) const
+{
+    return Mid(Value(), start, length);
+}
+
+QString CFString::Operator_Add(const QString &text) const
+{
+    return Value() + text;
+}
+
+QString CFString::Operator_AddRight(const QString &text) const
+{
+    return text + Value();
+}
+
+int CFString::Operator_Compare(const QString &text) const
+{
+    return StrComp(Value(), text, 1);
+}
+
+int CFString::Operator_Compare(const std::shared_ptr<CFString> &other) const
+{
+    if (!other)
+        return -1;
+    return StrComp(Value(), other->Value(), 1);
+}
+
+int CFString::Compare(const std::shared_ptr<CFString> &other, int options) const
+{
+    AssertValidObject(QStringLiteral("Compare"), kClass);
+    Checked(other).AssertValidObject(QStringLiteral("Compare"), kClass);
+    return int(CFStringCompare(static_cast<CFStringRef>(pCFObjectRef), static_cast<CFStringRef>(other->GetReference()),
+                               CFOptionFlags(options)));
+}
+
+std::shared_ptr<CFString> CFString::Copy() const
+{
+    AssertValidObject(QStringLiteral("Copy"), kClass);
+    return std::make_shared<CFString>(CFStringCreateCopy(kCFAllocatorDefault, static_cast<CFStringRef>(pCFObjectRef)),
+                                      false);
+}
+
+std::shared_ptr<CFMutableString> CFString::GetMutableCopy() const
+{
+    AssertValidObject(QStringLiteral("GetMutableCopy"), kClass);
+    CFMutableStringRef copy = CFStringCreateMutableCopy(kCFAllocatorDefault, 0, static_cast<CFStringRef>(pCFObjectRef));
+    if (!copy)
+        return nullptr;
+    return std::make_shared<CFMutableString>(copy, false);
+}

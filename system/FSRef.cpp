@@ -1,0 +1,174 @@
+#include "FSRef.h"
+
+#include "FSRefException.h"
+#include "FolderItem.h"
+#include "MemoryBlock.h"
+#include "RuntimeException.h"
+#include "SpecialFolder.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace {
+constexpr int kMissingItem = 2;
+constexpr int kNoBlock = 3;
+constexpr int kNoParent = 4;
+
+std::shared_ptr<MemoryBlock> newRecordBlock()
+{
+    auto block = MemoryBlock::New(int(sizeof(FSRefRecord)));
+    if (!block)
+        throw FSRefException(kNoBlock);
+    return block;
+}
+
+FSRefRecord *recordIn(const std::shared_ptr<MemoryBlock> &block)
+{
+    return reinterpret_cast<FSRefRecord *>(block->Data());
+}
+}
+
+FSRef::FSRef(const std::shared_ptr<FolderItem> &item)
+{
+    makeFromItem(item);
+}
+
+FSRef::FSRef(FSVolumeRefNum volume, UInt32 dirID)
+{
+    FSSpec spec{};
+    FSRefParam block;
+    block.ioVRefNum = volume;
+    block.ioDirID = dirID;
+    block.spec = &spec;
+    auto result = newRecordBlock();
+    block.newRef = recordIn(result);
+    if (OSErr error = PBMakeFSRefSync(&block))
+        throw FSRefException(error);
+    pFSRefStruct = result;
+}
+
+FSRef::FSRef(FSVolumeRefNum volume)
+{
+    makeFromVolume(volume);
+}
+
+FSRef::FSRef(std::shared_ptr<MemoryBlock> block) : pFSRefStruct(std::move(block))
+{
+}
+
+void FSRef::makeFromVolume(FSVolumeRefNum volume)
+{
+    auto result = newRecordBlock();
+    if (OSErr error = FSGetVolumeInfo(volume, 0, nullptr, 0, nullptr, nullptr, recordIn(result))) {
+        pLastError = error;
+        throw FSRefException(error);
+    }
+    pFSRefStruct = result;
+}
+
+void FSRef::makeFromItem(const std::shared_ptr<FolderItem> &item)
+{
+    if (!item || !item->Exists())
+        throw FSRefException(kMissingItem);
+    const std::shared_ptr<FolderItem> parent = item->Parent();
+    if (!parent) {
+        makeFromVolume(FSVolumeRefNum(item->MacVRefNum()));
+        return;
+    }
+    // The folder is found by its path: the catalog's folder IDs are its own, not the
+    // framework's folder numbers.
+    FSRefRecord folder;
+    const QByteArray folderPath = QFile::encodeName(parent->AbsolutePath());
+    if (FSPathMakeRef(reinterpret_cast<const std::uint8_t *>(folderPath.constData()), &folder, nullptr) != noErr)
+        throw FSRefException(kNoParent);
+
+    // The name's length counts UTF-16 units, so a name with characters outside the
+    // Basic Multilingual Plane keeps its tail.
+    const QString name = item->Name();
+    FSSpec spec{};
+    FSRefParam block;
+    block.ref = &folder;
+    block.name = reinterpret_cast<const UniChar *>(name.utf16());
+    block.nameLength = UInt32(name.size());
+    block.spec = &spec;
+    auto result = newRecordBlock();
+    block.newRef = recordIn(result);
+    block.textEncodingHint = kTextEncodingUnicodeDefault;
+    if (OSErr error = PBMakeFSRefUnicodeSync(&block))
+        throw FSRefException(error);
+    pFSRefStruct = result;
+}
+
+const FSRefRecord *FSRef::record() const
+{
+    MemoryBlock &block = Checked(pFSRefStruct);
+    // A block too short to hold a record names nothing.
+    return block.Size() < int(sizeof(FSRefRecord)) ? nullptr : reinterpret_cast<const FSRefRecord *>(block.Data());
+}
+
+std::shared_ptr<MemoryBlock> FSRef::GetFSRefStruct() const
+{
+    return pFSRefStruct;
+}
+
+std::shared_ptr<FolderItem> FSRef::GetFolderItem()
+{
+    const FSRefRecord *own = record();
+    if (!own) {
+        pLastError = paramErr;
+        return nullptr;
+    }
+    FSCatalogInfoRecord info{};
+    HFSUniStr255 name{};
+    FSSpec spec{};
+    FSRefRecord parent{};
+    pLastError = FSGetCatalogInfo(own, kFSCatInfoParentDirID, &info, &name, &spec, &parent);
+    if (pLastError != noErr)
+        return nullptr;
+    const FSVolumeRefNum volume = spec.vRefNum;
+
+    // The item's own name first, the topmost folder below the root last.
+    std::vector<QString> names;
+    while (info.parentDirID != fsRtParID) {
+        if (name.length > 0)
+            names.emplace_back(reinterpret_cast<const QChar *>(name.unicode), name.length);
+        pLastError = FSGetCatalogInfo(&parent, kFSCatInfoParentDirID, &info, &name, &spec, &parent);
+        if (pLastError != noErr)
+            return nullptr;
+    }
+
+    std::shared_ptr<FolderItem> item;
+    for (int index = 0; index < VolumeCount() && !item; ++index) {
+        std::shared_ptr<FolderItem> candidate = ::Volume(index);
+        if (candidate && FSVolumeRefNum(candidate->MacVRefNum()) == volume)
+            item = candidate;
+    }
+    if (!item) {
+        pLastError = nsvErr;
+        return nullptr;
+    }
+    for (auto step = names.rbegin(); step != names.rend(); ++step) {
+        item = item->Child(*step);
+        if (!item) {
+            pLastError = fnfErr;
+            return nullptr;
+        }
+    }
+    return item;
+}
+
+int FSRef::LastError() const
+{
+    return pLastError;
+}
+
+std::shared_ptr<FolderItem> FSRef::Operator_Convert()
+{
+    return GetFolderItem();
+}
+
+void FSRef::Operator_Convert(const std::shared_ptr<FolderItem> &item)
+{
+    makeFromItem(item);
+}

@@ -1,0 +1,5 @@
+#include "FSRefException.h"
+
+FSRefException::FSRefException(int error) : pError(error)
+{
+}
