@@ -1,47 +1,444 @@
 #include "FolderItem.h"
 
 #include "BinaryStream.h"
+#include "MainBundle.h"
 #include "TextInputStream.h"
 #include "TextOutputStream.h"
 
-FolderItem::FolderItem(const QString &path) : path(path) {}
-QString FolderItem::AbsolutePath() const { return path; }
-QString FolderItem::Name() const { return {}; }
-void FolderItem::SetName(const QString &) {}
-QString FolderItem::DisplayName() const { return {}; }
-bool FolderItem::Exists() const { return false; }
-bool FolderItem::Directory() const { return false; }
-bool FolderItem::IsAlias() const { return false; }
-bool FolderItem::IsReadable() const { return false; }
-bool FolderItem::IsWriteable() const { return false; }
-qint64 FolderItem::Length() const { return 0; }
-QDateTime FolderItem::ModificationDate() const { return {}; }
-QDateTime FolderItem::CreationDate() const { return {}; }
-std::shared_ptr<FolderItem> FolderItem::Parent() const { return nullptr; }
-std::shared_ptr<FolderItem> FolderItem::Child(const QString &) { return nullptr; }
-std::shared_ptr<FolderItem> FolderItem::TrueChild(const QString &) { return nullptr; }
-int FolderItem::Count() const { return 0; }
-std::shared_ptr<FolderItem> FolderItem::Item(int) const { return nullptr; }
-std::shared_ptr<FolderItem> FolderItem::TrueItem(int) const { return nullptr; }
-void FolderItem::Delete() {}
-void FolderItem::CreateAsFolder() {}
-int FolderItem::LastErrorCode() const { return lastError; }
-QString FolderItem::MacType() const { return {}; }
-void FolderItem::SetMacType(const QString &) {}
-QString FolderItem::MacCreator() const { return {}; }
-void FolderItem::SetMacCreator(const QString &) {}
-qint64 FolderItem::MacVRefNum() const { return 0; }
-qint64 FolderItem::MacDirID() const { return 0; }
-std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() { return nullptr; }
-std::shared_ptr<TextOutputStream> FolderItem::AppendToTextFile() { return nullptr; }
-std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile() { return nullptr; }
-std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile() { return nullptr; }
-std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(bool) { return nullptr; }
-QByteArray FolderItem::ReadAll() { return {}; }
-bool FolderItem::WriteAll(const QByteArray &) { return false; }
-QByteArray FolderItem::GetSaveInfo() const { return {}; }
-void FolderItem::SetLastErrorCode(int code) { lastError = code; }
-int FolderItem::ErrorCodeFromErrno(int) { return 0; }
-std::shared_ptr<FolderItem> FolderItem::child(const QString &, bool) { return nullptr; }
-std::shared_ptr<FolderItem> GetFolderItem(const QString &) { return nullptr; }
-std::shared_ptr<FolderItem> GetFolderItem(const QByteArray &) { return nullptr; }
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+const char *const kTypeAttribute = "user.mac.type";
+const char *const kCreatorAttribute = "user.mac.creator";
+
+QString readAttribute(const QString &path, const char *name)
+{
+    const QByteArray file = QFile::encodeName(path);
+    char value[64];
+    const ssize_t length = ::getxattr(file.constData(), name, value, sizeof value);
+    if (length <= 0)
+        return QString();
+    return QString::fromLatin1(value, int(length));
+}
+
+// Where the file system keeps no extended attributes the codes are skipped silently.
+void writeAttribute(const QString &path, const char *name, const QString &value)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (value.isEmpty()) {
+        ::removexattr(file.constData(), name);
+        return;
+    }
+    const QByteArray bytes = value.toLatin1();
+    ::setxattr(file.constData(), name, bytes.constData(), size_t(bytes.size()), 0);
+}
+
+bool validComponent(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+int errorOfFileDevice(const QFileDevice &device)
+{
+    switch (device.error()) {
+    case QFileDevice::NoError:
+        return FolderItem::NoError;
+    case QFileDevice::PermissionsError:
+        return FolderItem::AccessDenied;
+    case QFileDevice::ResourceError:
+        return FolderItem::NotEnoughMemory;
+    default:
+        return errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied;
+    }
+}
+
+bool lstatOf(const QString &path, struct stat &info)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool statOf(const QString &path, struct stat &info)
+{
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+}
+
+FolderItem::FolderItem(const QString &path)
+    : path(QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(path).absolutePath()))
+{
+}
+
+int FolderItem::ErrorCodeFromErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return NoError;
+    case ENOENT:
+        return FileNotFound;
+    case ENOTDIR:
+        return DestDoesNotExist;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return AccessDenied;
+    case ENOMEM:
+        return NotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY:
+        return FileInUse;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return InvalidName;
+    default:
+        return 1000 + error;
+    }
+}
+
+void FolderItem::SetLastErrorCode(int code)
+{
+    lastError = code;
+}
+
+int FolderItem::LastErrorCode() const
+{
+    return lastError;
+}
+
+QString FolderItem::AbsolutePath() const
+{
+    return path;
+}
+
+QString FolderItem::Name() const
+{
+    if (path == QLatin1String("/"))
+        return path;
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString FolderItem::DisplayName() const
+{
+    return Name();
+}
+
+void FolderItem::SetName(const QString &name)
+{
+    if (!validComponent(name)) {
+        lastError = InvalidName;
+        return;
+    }
+    const QString parentPath = QFileInfo(path).path();
+    const QString target = parentPath + QLatin1Char('/') + name;
+    if (target == path) {
+        lastError = NoError;
+        return;
+    }
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(target);
+    // A plain link() + unlink() would not work for folders; renameat2 with RENAME_NOREPLACE
+    // refuses atomically to replace another item.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        lastError = errno == EEXIST ? InvalidName : ErrorCodeFromErrno(errno);
+        return;
+    }
+    path = target;
+    lastError = NoError;
+}
+
+bool FolderItem::Exists() const
+{
+    struct stat info;
+    return followLinks ? statOf(path, info) : lstatOf(path, info);
+}
+
+bool FolderItem::Directory() const
+{
+    struct stat info;
+    const bool found = followLinks ? statOf(path, info) : lstatOf(path, info);
+    return found && S_ISDIR(info.st_mode);
+}
+
+bool FolderItem::IsAlias() const
+{
+    struct stat info;
+    return lstatOf(path, info) && S_ISLNK(info.st_mode);
+}
+
+bool FolderItem::IsReadable() const
+{
+    return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
+}
+
+bool FolderItem::IsWriteable() const
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+qint64 FolderItem::Length() const
+{
+    struct stat info;
+    return statOf(path, info) && !S_ISDIR(info.st_mode) ? qint64(info.st_size) : 0;
+}
+
+QDateTime FolderItem::ModificationDate() const
+{
+    return QFileInfo(path).lastModified();
+}
+
+QDateTime FolderItem::CreationDate() const
+{
+    const QFileInfo info(path);
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.metadataChangeTime();
+}
+
+std::shared_ptr<FolderItem> FolderItem::Parent() const
+{
+    if (path == QLatin1String("/"))
+        return nullptr;
+    return std::make_shared<FolderItem>(QFileInfo(path).path());
+}
+
+std::shared_ptr<FolderItem> FolderItem::child(const QString &name, bool follow)
+{
+    if (!validComponent(name)) {
+        lastError = InvalidName;
+        return nullptr;
+    }
+    if (!Directory()) {
+        lastError = DestDoesNotExist;
+        return nullptr;
+    }
+    lastError = NoError;
+    auto item = std::make_shared<FolderItem>(path == QLatin1String("/") ? path + name : path + QLatin1Char('/') + name);
+    item->followLinks = follow;
+    return item;
+}
+
+std::shared_ptr<FolderItem> FolderItem::Child(const QString &name)
+{
+    return child(name, true);
+}
+
+std::shared_ptr<FolderItem> FolderItem::TrueChild(const QString &name)
+{
+    return child(name, false);
+}
+
+namespace {
+QStringList entriesOf(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+}
+
+int FolderItem::Count() const
+{
+    if (!Directory())
+        return 0;
+    return int(entriesOf(path).size());
+}
+
+std::shared_ptr<FolderItem> FolderItem::Item(int index) const
+{
+    if (!Directory())
+        return nullptr;
+    const QStringList names = entriesOf(path);
+    if (index < 1 || index > names.size())
+        return nullptr;
+    return std::make_shared<FolderItem>(path + QLatin1Char('/') + names.at(index - 1));
+}
+
+std::shared_ptr<FolderItem> FolderItem::TrueItem(int index) const
+{
+    auto item = Item(index);
+    if (item)
+        item->followLinks = false;
+    return item;
+}
+
+void FolderItem::Delete()
+{
+    const QByteArray file = QFile::encodeName(path);
+    const int result = (IsAlias() || !Directory()) ? ::unlink(file.constData()) : ::rmdir(file.constData());
+    lastError = result == 0 ? NoError : ErrorCodeFromErrno(errno);
+}
+
+void FolderItem::CreateAsFolder()
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) {
+        lastError = NoError;
+        return;
+    }
+    if (errno == EEXIST && Directory()) {
+        lastError = NoError;
+        return;
+    }
+    lastError = errno == ENOENT ? DestDoesNotExist : ErrorCodeFromErrno(errno);
+}
+
+QString FolderItem::MacType() const
+{
+    return readAttribute(path, kTypeAttribute);
+}
+
+void FolderItem::SetMacType(const QString &code)
+{
+    writeAttribute(path, kTypeAttribute, code);
+}
+
+QString FolderItem::MacCreator() const
+{
+    return readAttribute(path, kCreatorAttribute);
+}
+
+void FolderItem::SetMacCreator(const QString &code)
+{
+    writeAttribute(path, kCreatorAttribute, code);
+}
+
+qint64 FolderItem::MacVRefNum() const
+{
+    struct stat info;
+    return lstatOf(path, info) ? qint64(info.st_dev) : 0;
+}
+
+qint64 FolderItem::MacDirID() const
+{
+    struct stat info;
+    return statOf(QFileInfo(path).path(), info) ? qint64(info.st_ino) : 0;
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile()
+{
+    if (Directory()) {
+        lastError = AccessDenied;
+        return nullptr;
+    }
+    auto file = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        lastError = QFileInfo(QFileInfo(path).path()).isDir() ? errorOfFileDevice(*file) : DestDoesNotExist;
+        return nullptr;
+    }
+    lastError = NoError;
+    return std::make_shared<TextOutputStream>(std::move(file), true);
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::AppendToTextFile()
+{
+    auto file = std::make_unique<QFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        lastError = errorOfFileDevice(*file);
+        return nullptr;
+    }
+    lastError = NoError;
+    return std::make_shared<TextOutputStream>(std::move(file), false);
+}
+
+std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile()
+{
+    if (Directory()) {
+        lastError = AccessDenied;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::ReadOnly)) {
+        lastError = Exists() ? errorOfFileDevice(*file) : FileNotFound;
+        return nullptr;
+    }
+    lastError = NoError;
+    return std::make_shared<TextInputStream>(std::move(file));
+}
+
+std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile()
+{
+    if (Directory()) {
+        lastError = AccessDenied;
+        return nullptr;
+    }
+    auto file = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        lastError = QFileInfo(QFileInfo(path).path()).isDir() ? errorOfFileDevice(*file) : DestDoesNotExist;
+        return nullptr;
+    }
+    lastError = NoError;
+    return std::make_shared<BinaryStream>(std::move(file), true);
+}
+
+std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(bool readWrite)
+{
+    if (Directory()) {
+        lastError = AccessDenied;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    errno = 0;
+    if (!Exists() || !file->open(readWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
+        lastError = Exists() ? errorOfFileDevice(*file) : FileNotFound;
+        return nullptr;
+    }
+    lastError = NoError;
+    return std::make_shared<BinaryStream>(std::move(file), false);
+}
+
+QByteArray FolderItem::ReadAll()
+{
+    auto stream = OpenAsBinaryFile(false);
+    if (!stream)
+        return QByteArray();
+    QByteArray bytes = stream->Read(int(std::min<qint64>(stream->Length(), std::numeric_limits<int>::max())));
+    lastError = stream->LastErrorCode();
+    stream->Close();
+    return bytes;
+}
+
+bool FolderItem::WriteAll(const QByteArray &bytes)
+{
+    auto stream = CreateBinaryFile();
+    if (!stream)
+        return false;
+    stream->Write(bytes);
+    const bool written = stream->Close();
+    lastError = stream->LastErrorCode();
+    return written;
+}
+
+QByteArray FolderItem::GetSaveInfo() const
+{
+    return path.toUtf8();
+}
+
+std::shared_ptr<FolderItem> GetFolderItem(const QString &path)
+{
+    if (QDir::isAbsolutePath(path))
+        return std::make_shared<FolderItem>(path);
+    // Relative paths start at the folder that holds the application.
+    const QString base = QFileInfo(MainBundlePath()).path();
+    return std::make_shared<FolderItem>(path.isEmpty() ? base : base + QLatin1Char('/') + path);
+}
+
+std::shared_ptr<FolderItem> GetFolderItem(const QByteArray &saveInfo)
+{
+    const QString path = QString::fromUtf8(saveInfo);
+    if (!QDir::isAbsolutePath(path))
+        return nullptr;
+    return std::make_shared<FolderItem>(path);
+}

@@ -3,19 +3,159 @@
 #include "Graphics.h"
 #include "RGBSurface.h"
 
-std::shared_ptr<Picture> Picture::NewPicture(int, int, int) { return nullptr; }
-std::shared_ptr<Picture> Picture::FromImage(const QImage &) { return nullptr; }
-std::shared_ptr<Picture> Picture::FromImageWithAlpha(const QImage &) { return nullptr; }
+#include <limits>
+
+namespace {
+// QImage keeps an image in one allocation of at most 2 GB; refuse larger sizes up front
+// instead of letting the allocation abort.
+bool sizeCanBeMade(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    return qint64(width) * qint64(height) * 4 < qint64(std::numeric_limits<int>::max());
+}
+
+std::shared_ptr<QImage> makeImage(int width, int height, QImage::Format format, uint fill)
+{
+    if (!sizeCanBeMade(width, height))
+        return nullptr;
+    auto image = std::make_shared<QImage>(width, height, format);
+    if (image->isNull())
+        return nullptr;
+    image->fill(fill);
+    return image;
+}
+}
+
 Picture::Picture(std::shared_ptr<QImage> pixels, bool isMask) : pixels(std::move(pixels)), isMask(isMask) {}
-int Picture::Width() const { return pixels->width(); }
-int Picture::Height() const { return pixels->height(); }
-int Picture::Depth() const { return isMask ? 8 : 32; }
-std::shared_ptr<Graphics> Picture::Graphics() { return nullptr; }
-std::shared_ptr<Picture> Picture::Mask() { return nullptr; }
-bool Picture::HasMask() const { return mask != nullptr; }
-void Picture::SetMask(const std::shared_ptr<Picture> &) {}
-std::shared_ptr<RGBSurface> Picture::RGBSurface() { return nullptr; }
-bool Picture::IsMask() const { return isMask; }
-const QImage &Picture::Image() const { return *pixels; }
-QImage &Picture::Image() { return *pixels; }
-QImage Picture::ToImageWithAlpha() const { return {}; }
+
+std::shared_ptr<Picture> Picture::NewPicture(int width, int height, int /*depth*/)
+{
+    auto image = makeImage(width, height, QImage::Format_RGB32, 0xFFFFFFFF);
+    if (!image)
+        return nullptr;
+    return std::make_shared<Picture>(std::move(image), false);
+}
+
+std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
+{
+    if (image.isNull())
+        return nullptr;
+    auto pixels = std::make_shared<QImage>(image.convertToFormat(QImage::Format_RGB32));
+    if (pixels->isNull())
+        return nullptr;
+    return std::make_shared<Picture>(std::move(pixels), false);
+}
+
+std::shared_ptr<Picture> Picture::FromImageWithAlpha(const QImage &image)
+{
+    if (image.isNull())
+        return nullptr;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    auto pixels = makeImage(argb.width(), argb.height(), QImage::Format_RGB32, 0xFFFFFFFF);
+    auto maskImage = makeImage(argb.width(), argb.height(), QImage::Format_Grayscale8, 0);
+    if (!pixels || !maskImage)
+        return nullptr;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        auto *target = reinterpret_cast<QRgb *>(pixels->scanLine(y));
+        uchar *grey = maskImage->scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            target[x] = source[x] | 0xFF000000u;
+            grey[x] = uchar(255 - qAlpha(source[x]));
+        }
+    }
+    auto picture = std::make_shared<Picture>(std::move(pixels), false);
+    picture->mask = std::make_shared<Picture>(std::move(maskImage), true);
+    return picture;
+}
+
+int Picture::Width() const
+{
+    return pixels->width();
+}
+
+int Picture::Height() const
+{
+    return pixels->height();
+}
+
+int Picture::Depth() const
+{
+    return isMask ? 8 : 32;
+}
+
+std::shared_ptr<Graphics> Picture::Graphics()
+{
+    if (!graphics)
+        graphics = std::make_shared<::Graphics>(pixels);
+    return graphics;
+}
+
+std::shared_ptr<Picture> Picture::Mask()
+{
+    if (isMask)
+        return nullptr;
+    if (!mask) {
+        // Black: a mask made now must not change how the picture looks.
+        auto image = std::make_shared<QImage>(pixels->width(), pixels->height(), QImage::Format_Grayscale8);
+        image->fill(0);
+        mask = std::make_shared<Picture>(std::move(image), true);
+    }
+    return mask;
+}
+
+bool Picture::HasMask() const
+{
+    return mask != nullptr;
+}
+
+void Picture::SetMask(const std::shared_ptr<Picture> &newMask)
+{
+    if (isMask)
+        return;
+    if (!newMask) {
+        mask.reset();
+        return;
+    }
+    auto target = Mask();
+    target->Image().fill(0);
+    target->Graphics()->DrawPicture(newMask, 0, 0);
+}
+
+std::shared_ptr<RGBSurface> Picture::RGBSurface()
+{
+    if (!surface)
+        surface = std::make_shared<::RGBSurface>(pixels);
+    return surface;
+}
+
+bool Picture::IsMask() const
+{
+    return isMask;
+}
+
+const QImage &Picture::Image() const
+{
+    return *pixels;
+}
+
+QImage &Picture::Image()
+{
+    return *pixels;
+}
+
+QImage Picture::ToImageWithAlpha() const
+{
+    QImage result = pixels->convertToFormat(QImage::Format_ARGB32);
+    if (!mask)
+        return result;
+    const QImage &grey = mask->Image();
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        const uchar *m = grey.constScanLine(y);
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = (line[x] & 0x00FFFFFFu) | (uint(255 - m[x]) << 24);
+    }
+    return result;
+}

@@ -1,16 +1,123 @@
 #include "XmlDocument.h"
 
+#include "RuntimeException.h"
 #include "XmlElement.h"
 #include "XmlTextNode.h"
 
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+// Builds the tree from QXmlStreamReader ourselves: that way a document type declaration
+// (and with it every external entity) is refused, and white-space-only text can be kept.
+QDomDocument parse(const QString &text, bool keepWhitespace)
+{
+    QDomDocument document;
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    std::vector<QDomNode> open{document};
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            throw XmlException(QStringLiteral("Document type declarations are not accepted"),
+                               int(reader.lineNumber()), int(reader.columnNumber()));
+        case QXmlStreamReader::StartElement: {
+            QDomElement element = document.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            open.back().appendChild(element);
+            open.push_back(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                open.back().appendChild(document.createCDATASection(reader.text().toString()));
+            else if (keepWhitespace || !reader.isWhitespace())
+                open.back().appendChild(document.createTextNode(reader.text().toString()));
+            break;
+        case QXmlStreamReader::Comment:
+            open.back().appendChild(document.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            open.back().appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                         reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            throw XmlException(QStringLiteral("Undeclared entity \"%1\"").arg(reader.name().toString()),
+                               int(reader.lineNumber()), int(reader.columnNumber()));
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw XmlException(reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber()));
+    if (document.documentElement().isNull())
+        throw XmlException(QStringLiteral("The document has no root element"), int(reader.lineNumber()),
+                           int(reader.columnNumber()));
+    return document;
+}
+}
+
 XmlDocument::XmlDocument() : XmlNode(QDomDocument()) {}
-XmlDocument::XmlDocument(const QString &) : XmlNode(QDomDocument()) {}
+
+XmlDocument::XmlDocument(const QString &text) : XmlNode(QDomDocument())
+{
+    LoadXml(text);
+}
+
 XmlDocument::XmlDocument(const QDomDocument &document) : XmlNode(document) {}
-void XmlDocument::LoadXml(const QString &) {}
-std::shared_ptr<XmlElement> XmlDocument::CreateElement(const QString &) { return nullptr; }
-std::shared_ptr<XmlTextNode> XmlDocument::CreateTextNode(const QString &) { return nullptr; }
-std::shared_ptr<XmlNode> XmlDocument::CreateComment(const QString &) { return nullptr; }
-std::shared_ptr<XmlNode> XmlDocument::ImportNode(const std::shared_ptr<XmlNode> &, bool) { return nullptr; }
-std::shared_ptr<XmlElement> XmlDocument::DocumentElement() const { return nullptr; }
-QString XmlDocument::ToString() const { return {}; }
-QDomDocument XmlDocument::DomDocument() const { return node.toDocument(); }
+
+void XmlDocument::LoadXml(const QString &text)
+{
+    const QDomDocument parsed = parse(text, PreserveWhitespace);
+    // Replace the content in place, so that other wrappers of this document see it.
+    QDomDocument document = node.toDocument();
+    while (!document.firstChild().isNull())
+        document.removeChild(document.firstChild());
+    for (QDomNode child = parsed.firstChild(); !child.isNull(); child = child.nextSibling())
+        document.appendChild(document.importNode(child, true));
+}
+
+std::shared_ptr<XmlElement> XmlDocument::CreateElement(const QString &name)
+{
+    return std::make_shared<XmlElement>(node.toDocument().createElement(name));
+}
+
+std::shared_ptr<XmlTextNode> XmlDocument::CreateTextNode(const QString &text)
+{
+    return std::make_shared<XmlTextNode>(node.toDocument().createTextNode(text));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::CreateComment(const QString &text)
+{
+    return Wrap(node.toDocument().createComment(text));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::ImportNode(const std::shared_ptr<XmlNode> &other, bool deep)
+{
+    return Wrap(node.toDocument().importNode(Checked(other).DomNode(), deep));
+}
+
+std::shared_ptr<XmlElement> XmlDocument::DocumentElement() const
+{
+    const QDomElement root = node.toDocument().documentElement();
+    return root.isNull() ? nullptr : std::make_shared<XmlElement>(root);
+}
+
+QString XmlDocument::ToString() const
+{
+    const QDomDocument document = node.toDocument();
+    QString body = document.toString(-1);
+    if (!body.startsWith(QLatin1String("<?xml")))
+        body.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    return body;
+}
+
+QDomDocument XmlDocument::DomDocument() const
+{
+    return node.toDocument();
+}
