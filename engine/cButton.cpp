@@ -1,0 +1,412 @@
+#include "cButton.h"
+
+#include "Base64.h"
+#include "Conversions.h"
+#include "DropShadow.h"
+#include "FileCommands.h"
+#include "FolderItem.h"
+#include "Graphics.h"
+#include "Picture.h"
+#include "ProductSettings.h"
+#include "Random.h"
+#include "RuntimeException.h"
+#include "Strings.h"
+#include "WebText.h"
+#include "XmlDocument.h"
+#include "XmlElement.h"
+#include "XmlTextNode.h"
+#include "mColor.h"
+#include "mFunctions.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+int widthOf(const std::shared_ptr<Picture> &picture)
+{
+    return picture ? picture->Width() : 0;
+}
+
+// A piece goes onto the picture through its own mask, and its mask onto the picture's mask.
+void drawWithMask(Picture &target, const std::shared_ptr<Picture> &piece, int x, int y)
+{
+    target.Graphics()->DrawPicture(piece, x, y);
+    target.Mask()->Graphics()->DrawPicture(piece->Mask(), x, y);
+}
+
+// The class name ties the style sheet to the markup of one export.
+QString newClassName()
+{
+    Random random;
+    return QStringLiteral("tolv_button_") + Str(random.InRange(1, 999999));
+}
+
+}
+
+void cButton::LoadButton(const std::shared_ptr<cButtonTemplate> &)
+{
+}
+
+void cButton::LoadButton(const std::vector<std::shared_ptr<Picture>> &pictures)
+{
+    std::shared_ptr<Picture> *const fields[] = {
+        &LeftButtonPicture, &MiddleButtonPicture, &RightButtonPicture,
+        &ButtonDownLeft,    &ButtonDownMiddle,    &ButtonDownRight,
+        &ButtonOnLeft,      &ButtonOnMiddle,      &ButtonOnRight,
+    };
+    if (pictures.size() < 2)
+        return;
+    // Whole states only: a state is set when the list holds all three of its pieces.
+    const size_t count = std::min<size_t>(pictures.size() / 3 * 3, 9);
+    for (size_t i = 0; i < count; ++i)
+        *fields[i] = pictures[i];
+}
+
+void cButton::DrawButton()
+{
+    std::shared_ptr<Picture> left = LeftButtonPicture;
+    std::shared_ptr<Picture> middle = MiddleButtonPicture;
+    std::shared_ptr<Picture> right = RightButtonPicture;
+    Color captionColour = TextColor;
+    if (MouseDown) {
+        left = ButtonDownLeft;
+        middle = ButtonDownMiddle;
+        right = ButtonDownRight;
+        captionColour = MDTextColor;
+    } else if (MouseOver) {
+        left = ButtonOnLeft;
+        middle = ButtonOnMiddle;
+        right = ButtonOnRight;
+        captionColour = MOTextColor;
+    }
+    if (!left || !middle || !right || ButtonWidth < 1)
+        return;
+
+    const int middleWidth = middle->Width();
+    const int rightWidth = right->Width();
+    const int pieceHeight = middle->Height();
+    Height = pieceHeight;
+
+    FinalButtonPicture = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
+    Picture &plain = Checked(FinalButtonPicture);
+    drawWithMask(plain, left, 0, 0);
+    drawWithMask(plain, right, ButtonWidth - rightWidth, 0);
+    // The tiles go on last, over the left cap's last column and the right cap's first.
+    for (int x = left->Width() - 1; x <= ButtonWidth - rightWidth; x += middleWidth)
+        drawWithMask(plain, middle, x, 0);
+
+    if (Zoom != 0) {
+        const double factor = Zoom / 50.0;
+        Height = RealToInteger(std::max(pieceHeight * factor, 1.0));
+        RealWidth = RealToInteger(std::max(ButtonWidth * factor, 1.0));
+        std::shared_ptr<Picture> zoomed = Picture::NewPicture(RealWidth, Height, 32);
+        if (zoomed) {
+            const int sourceWidth = plain.Width();
+            const int sourceHeight = plain.Height();
+            zoomed->Graphics()->DrawPicture(FinalButtonPicture, 0, 0, RealWidth, Height, 0, 0, sourceWidth,
+                                            sourceHeight);
+            zoomed->Mask()->Graphics()->DrawPicture(plain.Mask(), 0, 0, RealWidth, Height, 0, 0, sourceWidth,
+                                                    sourceHeight);
+            FinalButtonPicture = zoomed;
+        }
+    }
+
+    if (shadowDrawShadow) {
+        FinalButtonPicture = DropShadow::DropShadow(FinalButtonPicture, static_cast<double>(shadowAngle),
+                                                    shadowBlur, shadowOpacity, shadowOffset);
+    }
+
+    Picture &final = Checked(FinalButtonPicture);
+    Height = final.Height();
+    RealWidth = final.Width();
+
+    // The caption goes on last, unscaled and unshadowed, onto the pixels only: it shows
+    // only where the button is opaque.
+    std::shared_ptr<::Graphics> g = final.Graphics();
+    g->TextFont = TextFont;
+    g->TextSize = TextSize;
+    g->Bold = Bold;
+    g->Italic = Italic;
+    g->Underline = Underline;
+    const int captionWidth = g->StringWidth(Caption);
+    // Margins come from the normal caps at their own size, so the caption keeps its place
+    // in every state.
+    int x = 0;
+    switch (Align) {
+    case 0:
+    case 1: x = widthOf(LeftButtonPicture); break;
+    case 2: x = (RealWidth - captionWidth) / 2; break;
+    case 3: x = RealWidth - widthOf(RightButtonPicture) - captionWidth; break;
+    default: x = 0;
+    }
+    int y = (Height - g->TextHeight()) / 2;
+    x += DeltaX;
+    y += DeltaY;
+    g->ForeColor = captionColour;
+    g->DrawString(Caption, x, y + g->TextAscent(), 0, false);
+}
+
+int cButton::GetHeight() const
+{
+    if (Height != 0)
+        return Height;
+    if (MiddleButtonPicture)
+        return MiddleButtonPicture->Height();
+    return 5;
+}
+
+int cButton::GetWidth() const
+{
+    return RealWidth;
+}
+
+// ---- Export pictures and file name
+
+std::shared_ptr<Picture> cButton::OutHTMLGetButton()
+{
+    std::shared_ptr<Picture> result = Picture::NewPicture(GetWidth(), GetHeight(), 32);
+    MouseDown = false;
+    MouseOver = false;
+    DrawButton();
+    // Never rendered: there is no size to make a picture of, and the caller gets none.
+    if (result && FinalButtonPicture)
+        drawWithMask(*result, FinalButtonPicture, 0, 0);
+    return result;
+}
+
+std::shared_ptr<Picture> cButton::OutCSSGetButton(bool justBackground)
+{
+    const QString caption = Caption;
+    if (justBackground)
+        Caption = QString();
+    std::shared_ptr<Picture> sprite = Picture::NewPicture(3 * GetWidth(), GetHeight(), 32);
+
+    const auto drawState = [&](bool over, bool down, int cell) {
+        MouseOver = over;
+        MouseDown = down;
+        DrawButton();
+        if (sprite && FinalButtonPicture)
+            drawWithMask(*sprite, FinalButtonPicture, cell * GetWidth(), 0);
+    };
+    drawState(false, false, 0);
+    drawState(true, false, 1);
+    drawState(false, true, 2);
+
+    MouseDown = false;
+    MouseOver = false;
+    Caption = caption;
+    return sprite;
+}
+
+QString cButton::GetFileName(const std::shared_ptr<FolderItem> &folder, const QString &extension)
+{
+    QString base = Trim(Caption);
+    if (base.isEmpty()) {
+        base = QStringLiteral("button");
+    } else {
+        // The name must stay one path component in the export folder: blanks, separators and
+        // control characters become "_", and it never starts with "." (a hidden file).
+        for (QChar &c : base) {
+            const char16_t u = c.unicode();
+            if (u == ' ' || u == '/' || u == '\\' || u < 0x20 || u == 0x7F)
+                c = QLatin1Char('_');
+        }
+        base = Lowercase(base);
+        int length = 25;
+        if (base.size() > length && base.at(length - 1).isHighSurrogate())
+            --length;
+        base = base.left(length);
+        if (base.startsWith(QLatin1Char('.')))
+            base[0] = QLatin1Char('_');
+    }
+
+    const QString suffix = QStringLiteral(".") + extension;
+    if (!FileCommands::FileIsOK(folder))
+        return base + suffix;
+    QString candidate = base;
+    for (int counter = 1;; ++counter) {
+        std::shared_ptr<FolderItem> item = folder->TrueChild(candidate + suffix);
+        if (!item || !item->Exists())
+            break;
+        candidate = base + QStringLiteral("_") + Str(counter);
+    }
+    return candidate + suffix;
+}
+
+// ---- HTML and CSS output
+
+QString cButton::OutHTMLGet(const QString &imageName)
+{
+    return QStringLiteral("<img src=\"") + WebText::Html(WebText::Address(imageName))
+           + QStringLiteral("\" height=\"") + Str(GetHeight()) + QStringLiteral("\" width=\"") + Str(GetWidth())
+           + QStringLiteral("\" alt=\"") + WebText::Html(imageName) + QStringLiteral("\">");
+}
+
+QString cButton::OutCSSGet(QString &className, const QString &imageURL)
+{
+    className = newClassName();
+    const int width = GetWidth();
+    const int height = GetHeight();
+    const QString tab = QStringLiteral("\t");
+    const QString rule = QStringLiteral("div.") + className;
+    const bool offset = DeltaX != 0 || DeltaY != 0;
+
+    QStringList lines;
+    lines << QStringLiteral("/* Created with TOLV Vellumark ") + QString::fromUtf8(Product::kProductURL)
+                 + QStringLiteral(" */")
+          << QString();
+    lines << rule + QStringLiteral(" {") << tab + QStringLiteral("float: left;")
+          << tab + QStringLiteral("width: ") + Str(width) + QStringLiteral("px;")
+          << tab + QStringLiteral("height: ") + Str(height) + QStringLiteral("px;") << QStringLiteral("}")
+          << QString() << QString();
+
+    lines << rule + QStringLiteral(" a {") << tab + QStringLiteral("display: block;")
+          << tab + QStringLiteral("margin: 0px;") << tab + QStringLiteral("overflow: hidden;")
+          << tab + QStringLiteral("text-decoration: ") + (Underline ? QStringLiteral("underline") : QStringLiteral("none"))
+                 + QStringLiteral(";")
+          << tab + QStringLiteral("height: 100%;")
+          << tab + QStringLiteral("background: url('") + WebText::CssString(WebText::Address(imageURL))
+                 + QStringLiteral("') top left no-repeat;")
+          << tab + QStringLiteral("color: ") + mColor::ToHex(TextColor) + QStringLiteral(";")
+          << tab + QStringLiteral("font-family: '") + WebText::CssString(TextFont) + QStringLiteral("';")
+          << tab + QStringLiteral("font-size:") + Str(TextSize) + QStringLiteral("px;");
+    if (Italic)
+        lines << tab + QStringLiteral("font-style: italic;");
+    if (Bold)
+        lines << tab + QStringLiteral("font-weight: bold;");
+    QString align;
+    switch (Align) {
+    case 1: align = QStringLiteral("left"); break;
+    case 2: align = QStringLiteral("center"); break;
+    case 3: align = QStringLiteral("right"); break;
+    default: break;
+    }
+    lines << tab + QStringLiteral("line-height: ") + Str(height) + QStringLiteral("px;")
+          << tab + QStringLiteral("text-align: ") + align + QStringLiteral(";") << QStringLiteral("}") << QString()
+          << QString();
+
+    if (offset) {
+        lines << rule + QStringLiteral(" span {") << tab + QStringLiteral("position: relative;");
+        if (DeltaX != 0)
+            lines << tab + QStringLiteral("left:") + Str(DeltaX) + QStringLiteral("px;");
+        if (DeltaY != 0)
+            lines << tab + QStringLiteral("top:") + Str(DeltaY) + QStringLiteral("px;");
+        lines << tab + QStringLiteral("}") << QString() << QString();
+    }
+
+    lines << rule + QStringLiteral(" a:hover {")
+          << tab + QStringLiteral("background-position: ") + Str(-static_cast<int64_t>(width)) + QStringLiteral("px 0;")
+          << tab + QStringLiteral("color: ") + mColor::ToHex(MOTextColor) + QStringLiteral(";") << QStringLiteral("}")
+          << QString() << QString();
+    lines << rule + QStringLiteral(" a:active {")
+          << tab + QStringLiteral("background-position: ") + Str(-2 * static_cast<int64_t>(width))
+                 + QStringLiteral("px 0;")
+          << tab + QStringLiteral("color: ") + mColor::ToHex(MDTextColor) + QStringLiteral(";") << QStringLiteral("}");
+    return lines.join(QLatin1Char('\r'));
+}
+
+void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className)
+{
+    head = QStringLiteral("<link href=\"") + WebText::Html(cssFile)
+           + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\">");
+
+    const bool offset = DeltaX != 0 || DeltaY != 0;
+    body = QStringLiteral("<div class=\"") + WebText::Html(className) + QStringLiteral("\">\r\t<a href=\"")
+           + WebText::Html(WebText::SafeLink(MyURL)) + QStringLiteral("\"");
+    if (OpenInNewWindow)
+        body += QStringLiteral(" target=\"_blank\"");
+    body += QStringLiteral(">");
+    if (offset)
+        body += QStringLiteral("<span>");
+    body += WebText::Html(Caption);
+    if (offset)
+        body += QStringLiteral("</span>");
+    body += QStringLiteral("</a>\r</div>");
+}
+
+// ---- Document element
+
+std::shared_ptr<XmlNode> cButton::OutXMLSave()
+{
+    const auto text = [](const QString &value) { return EncodeBase64(value, 76); };
+    const std::pair<const char *, QString> children[] = {
+        {"align", Str(Align)},
+        {"BackGroundColor", mColor::ToHex(BackGroundColor)},
+        {"bold", mFunctions::BoolToString(Bold)},
+        {"ButtonWidth", Str(ButtonWidth)},
+        {"textfont", text(TextFont)},
+        {"caption", text(Caption)},
+        {"deltax", Str(DeltaX)},
+        {"deltay", Str(DeltaY)},
+        {"italic", mFunctions::BoolToString(Italic)},
+        {"MDTextColor", mColor::ToHex(MDTextColor)},
+        {"MOTextColor", mColor::ToHex(MOTextColor)},
+        {"MyURL", text(MyURL)},
+        {"TextColor", mColor::ToHex(TextColor)},
+        {"TextSize", Str(TextSize)},
+        {"underline", mFunctions::BoolToString(Underline)},
+        {"Zoom", Str(Zoom)},
+        {"Theme", text(GetTheme())},
+    };
+
+    auto document = std::make_shared<XmlDocument>();
+    std::shared_ptr<XmlElement> button = document->CreateElement(QStringLiteral("button"));
+    document->AppendChild(button);
+    for (const auto &[name, value] : children) {
+        std::shared_ptr<XmlElement> child = document->CreateElement(QLatin1String(name));
+        button->AppendChild(child);
+        child->AppendChild(document->CreateTextNode(value));
+    }
+    return document->FirstChild();
+}
+
+void cButton::LoadButton(const QString &xmlText)
+{
+    XmlDocument document;
+    document.PreserveWhitespace = true;
+    document.LoadXml(xmlText);
+    std::shared_ptr<XmlElement> root = document.DocumentElement();
+    if (!root)
+        return;
+
+    const auto integer = [](const QString &value) { return ValInteger(value); };
+    const auto text = [](const QString &value) { return DecodeBase64(value); };
+    const std::pair<const char *, std::function<void(const QString &)>> readers[] = {
+        {"align", [&](const QString &v) { Align = integer(v); }},
+        {"BackGroundColor", [&](const QString &v) { BackGroundColor = mColor::HexToColor(v); }},
+        {"bold", [&](const QString &v) { Bold = mFunctions::StringToBool(v); }},
+        // A document may ask for any size; these limits keep every render possible.
+        {"ButtonWidth", [&](const QString &v) { ButtonWidth = std::clamp(integer(v), 1, kMaxButtonWidth); }},
+        {"textfont", [&](const QString &v) { TextFont = text(v); }},
+        {"caption", [&](const QString &v) { Caption = text(v); }},
+        {"deltax", [&](const QString &v) { DeltaX = integer(v); }},
+        {"deltay", [&](const QString &v) { DeltaY = integer(v); }},
+        {"italic", [&](const QString &v) { Italic = mFunctions::StringToBool(v); }},
+        {"MDTextColor", [&](const QString &v) { MDTextColor = mColor::HexToColor(v); }},
+        {"MOTextColor", [&](const QString &v) { MOTextColor = mColor::HexToColor(v); }},
+        {"MyURL", [&](const QString &v) { MyURL = text(v); }},
+        {"TextColor", [&](const QString &v) { TextColor = mColor::HexToColor(v); }},
+        {"TextSize", [&](const QString &v) { TextSize = integer(v); }},
+        {"underline", [&](const QString &v) { Underline = mFunctions::StringToBool(v); }},
+        {"Zoom", [&](const QString &v) { Zoom = std::clamp(integer(v), -kMaxZoom, kMaxZoom); }},
+        {"Theme", [&](const QString &v) { SetTheme(text(v)); }},
+    };
+
+    const int count = root->ChildCount();
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<XmlNode> child = root->Child(i);
+        std::shared_ptr<XmlNode> content = child->FirstChild();
+        if (!content)
+            continue;
+        const QString name = child->Name();
+        for (const auto &[readerName, read] : readers) {
+            if (name.compare(QLatin1String(readerName), Qt::CaseInsensitive) == 0) {
+                read(content->Value());
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Color.h"
+#include "cButtonTemplate.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class FolderItem;
+class Picture;
+class XmlNode;
+
+// The button being designed in one document: a template plus everything set on top of it,
+// the state flags that choose what is rendered, and the result of the last render.
+// Fields are public; the editor writes them and then asks for a render.
+class cButton : public cButtonTemplate
+{
+public:
+    // Has no effect.
+    virtual void LoadButton(const std::shared_ptr<cButtonTemplate> &source);
+    // Three pictures per state, each as left cap, middle tile, right cap, in the order
+    // normal, mouse-down, mouse-over; states not in the list keep their pictures.
+    virtual void LoadButton(const std::vector<std::shared_ptr<Picture>> &pictures);
+    // Renders the current state into a new FinalButtonPicture.
+    virtual void DrawButton();
+    // Height of the last render; before one, the normal middle tile's height, else 5.
+    virtual int GetHeight() const;
+    // The style sheet of the CSS export; sets className to a new random class name.
+    virtual QString OutCSSGet(QString &className, const QString &imageURL);
+    // An image file name made from the caption that no item in folder bears yet.
+    virtual QString GetFileName(const std::shared_ptr<FolderItem> &folder, const QString &extension);
+    // The three states side by side, for the CSS export.
+    virtual std::shared_ptr<Picture> OutCSSGetButton(bool justBackground);
+    // Width of the last render; 0 before one.
+    virtual int GetWidth() const;
+    // The link tag of the style sheet and the button's markup, for the CSS export.
+    virtual void OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className);
+    // The normal state, for the plain HTML export.
+    virtual std::shared_ptr<Picture> OutHTMLGetButton();
+    // The image tag of the plain HTML export.
+    virtual QString OutHTMLGet(const QString &imageName);
+    // The "button" element of the document, in an XML document of its own.
+    virtual std::shared_ptr<XmlNode> OutXMLSave();
+    // Reads a "button" element's text into the fields and loads the template it names.
+    // Raises XmlException, before anything changes, when the text is not well-formed.
+    virtual void LoadButton(const QString &xmlText);
+
+    QString TextFont;
+    int TextSize = 0;
+    int Zoom = 0;
+    Color BackGroundColor;
+    int Align = 0;
+    int DeltaX = 0;
+    int DeltaY = 0;
+    int ButtonWidth = 150;
+    std::shared_ptr<Picture> FinalButtonPicture;
+    QString Caption;
+    Color TextColor;
+    Color MDTextColor;
+    Color MOTextColor;
+    bool Bold = false;
+    bool Underline = false;
+    bool Italic = false;
+    int Height = 0;
+    bool MouseOver = false;
+    bool MouseDown = false;
+    QString MyURL;
+    int RealWidth = 0;
+    bool OpenInNewWindow = false;
+    bool shadowHasShadow = false;
+    int shadowOffset = 0;
+    int shadowBlur = 0;
+    int shadowOpacity = 0;
+    int shadowOldBlur = 0;
+    int shadowAngle = 0;
+    bool shadowDrawShadow = false;
+
+    // Limits a document may set, so that no document asks for a picture that cannot be made.
+    static constexpr int kMaxButtonWidth = 10000;
+    static constexpr int kMaxZoom = 1000;
+};

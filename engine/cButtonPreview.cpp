@@ -1,0 +1,3 @@
+#include "cButtonPreview.h"
+
+cButtonPreview::~cButtonPreview() = default;

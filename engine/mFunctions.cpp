@@ -1,0 +1,42 @@
+#include "mFunctions.h"
+
+#include <QByteArray>
+
+#include <cctype>
+
+namespace mFunctions {
+
+QString BoolToString(bool flag)
+{
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool StringToBool(const QString &text)
+{
+    // Only the leading plain decimal counts (sign and fraction included); a text
+    // that does not begin with one reads as 0. Read in the C locale, whatever
+    // the user's decimal separator is.
+    const QByteArray bytes = text.trimmed().toLatin1();
+    qsizetype end = 0;
+    if (end < bytes.size() && (bytes[end] == '+' || bytes[end] == '-'))
+        ++end;
+    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == '.'))
+        ++end;
+    bool ok = false;
+    const double number = bytes.left(end).toDouble(&ok);
+    return ok && number > 0.0;
+}
+
+uint32_t OSTypeToUInt(const QString &code)
+{
+    // Computed from the characters directly: nothing is allocated per call,
+    // which matters because the toolbar's event callbacks use it.
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t byte = i < code.size() ? (code.at(i).unicode() & 0xFFu) : 0u;
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+}
