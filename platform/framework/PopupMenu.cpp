@@ -1,0 +1,150 @@
+#include "PopupMenu.h"
+
+#include "UnhandledExceptionGuard.h"
+#include "Window.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The press that opens the menu reaches the control at once; its release is reported once
+// the menu has closed and the chosen row has been taken, so a choice made with the mouse
+// always lies between MouseDown and MouseUp.
+class PopupWidget : public QComboBox
+{
+public:
+    PopupWidget(PopupMenu &owner, QWidget *parent) : QComboBox(parent), owner(owner) {}
+
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        QPointer<PopupWidget> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->owner.WidgetPopupClosed();
+        });
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            owner.WidgetPressed(event->position().toPoint().x(), event->position().toPoint().y());
+        QComboBox::mousePressEvent(event);
+    }
+
+private:
+    PopupMenu &owner;
+};
+
+}
+
+PopupMenu::PopupMenu(Window &parent) : Control(parent, new PopupWidget(*this, parent.ContentWidget()))
+{
+    QObject::connect(combo(), &QComboBox::currentIndexChanged, combo(), [this](int) {
+        if (!settingByCode)
+            RunGuarded([this] { Change(); });
+    });
+}
+
+QComboBox *PopupMenu::combo() const
+{
+    return static_cast<QComboBox *>(Widget());
+}
+
+void PopupMenu::AddRow(const QString &text)
+{
+    // Adding the first row makes Qt select it; a new popup selects nothing until told.
+    settingByCode = true;
+    const int selected = combo()->currentIndex();
+    combo()->addItem(text);
+    combo()->setCurrentIndex(selected);
+    settingByCode = false;
+}
+
+void PopupMenu::AddRows(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        AddRow(text);
+}
+
+void PopupMenu::RemoveRow(int row)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    settingByCode = true;
+    combo()->removeItem(row);
+    settingByCode = false;
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    settingByCode = true;
+    combo()->clear();
+    settingByCode = false;
+}
+
+int PopupMenu::ListCount() const
+{
+    return combo()->count();
+}
+
+QString PopupMenu::List(int row) const
+{
+    return row >= 0 && row < ListCount() ? combo()->itemText(row) : QString();
+}
+
+QString PopupMenu::Text() const
+{
+    return List(ListIndex());
+}
+
+int PopupMenu::ListIndex() const
+{
+    return combo()->currentIndex();
+}
+
+void PopupMenu::SetListIndex(int row)
+{
+    settingByCode = true;
+    combo()->setCurrentIndex(row >= 0 && row < ListCount() ? row : -1);
+    settingByCode = false;
+    Change();
+}
+
+void PopupMenu::Choose(int row)
+{
+    MouseDown(1, 1);
+    if (row >= 0 && row < ListCount() && row != ListIndex())
+        combo()->setCurrentIndex(row);
+    MouseUp(1, 1);
+}
+
+void PopupMenu::WidgetPressed(int x, int y)
+{
+    RunGuarded([&] { MouseDown(x, y); });
+}
+
+void PopupMenu::WidgetPopupClosed()
+{
+    RunGuarded([this] { MouseUp(1, 1); });
+}
+
+void PopupMenu::Change()
+{
+    if (OnChange)
+        OnChange();
+}
+
+bool PopupMenu::MouseDown(int x, int y)
+{
+    return OnMouseDown ? OnMouseDown(x, y) : false;
+}
+
+bool PopupMenu::MouseUp(int x, int y)
+{
+    return OnMouseUp ? OnMouseUp(x, y) : false;
+}
