@@ -73,6 +73,9 @@ public:
     bool FileSaveAs_Action();
     bool FileSave_Action();
 
+    // "DocumentWindow.kDocument": the base of the numbered untitled name.
+    static QString kDocument();
+
     // The untitled name fixed when the window opened.
     QString UntitledName() const { return pDocumentTypeString; }
 

@@ -24,6 +24,9 @@ public:
     int ErrorNumber = 0;
     // Where the exception was raised and passed on, innermost first.
     QStringList Stack;
+    // A trace text that handlers add to as the exception passes them; it travels
+    // with the exception object, so nothing outlives it.
+    QString Trace;
 
     const char *what() const noexcept override;
 
