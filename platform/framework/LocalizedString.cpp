@@ -80,14 +80,18 @@ std::optional<QString> lookUp(const QString &tablePath, const QString &key)
 
 QStringList languageFolders()
 {
-    QStringList folders;
+    // Every full name first ("de_CH"), then the bare languages ("de") as fallbacks.
+    QStringList full;
+    QStringList bare;
     for (QString language : QLocale().uiLanguages()) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QStringList candidates{language, language.section(QLatin1Char('_'), 0, 0)};
-        for (const QString &candidate : candidates)
-            if (!candidate.isEmpty() && !folders.contains(candidate))
-                folders.append(candidate);
+        full.append(language);
+        bare.append(language.section(QLatin1Char('_'), 0, 0));
     }
+    QStringList folders;
+    for (const QString &candidate : full + bare)
+        if (!candidate.isEmpty() && !folders.contains(candidate))
+            folders.append(candidate);
     return folders;
 }
 }

@@ -9,11 +9,20 @@
 #include <vector>
 
 namespace {
+// A default QDomDocument makes its data on first use, in whichever copy is used; make it
+// now, so that every wrapper of this document shares the same one.
+QDomDocument emptyDocument()
+{
+    QDomDocument document;
+    document.createElement(QStringLiteral("x"));
+    return document;
+}
+
 // Builds the tree from QXmlStreamReader ourselves: that way a document type declaration
 // (and with it every external entity) is refused, and white-space-only text can be kept.
 QDomDocument parse(const QString &text, bool keepWhitespace)
 {
-    QDomDocument document;
+    QDomDocument document = emptyDocument();
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     std::vector<QDomNode> open{document};
@@ -62,9 +71,9 @@ QDomDocument parse(const QString &text, bool keepWhitespace)
 }
 }
 
-XmlDocument::XmlDocument() : XmlNode(QDomDocument()) {}
+XmlDocument::XmlDocument() : XmlNode(emptyDocument()) {}
 
-XmlDocument::XmlDocument(const QString &text) : XmlNode(QDomDocument())
+XmlDocument::XmlDocument(const QString &text) : XmlNode(emptyDocument())
 {
     LoadXml(text);
 }
