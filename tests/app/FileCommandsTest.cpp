@@ -1,0 +1,88 @@
+#include "FileCommands.h"
+#include "FolderItem.h"
+#include "RuntimeException.h"
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+std::shared_ptr<FolderItem> makeFile(const QString &path)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return std::make_shared<FolderItem>(path);
+}
+}
+
+TEST(FileCommands, FileIsOKNeedsAnExistingItem)
+{
+    const QString root = TestFolders::root();
+    auto file = makeFile(root + QStringLiteral("/a/file.txt"));
+    EXPECT_FALSE(FileCommands::FileIsOK(nullptr));
+    EXPECT_TRUE(FileCommands::FileIsOK(file));
+    EXPECT_TRUE(FileCommands::FileIsOK(file->Parent()));
+    file->Delete();
+    EXPECT_FALSE(FileCommands::FileIsOK(file));
+}
+
+TEST(FileCommands, LongPathStartsAtTheRootAndEndsFoldersWithASlash)
+{
+    const QString root = TestFolders::root();
+    auto sites = std::make_shared<FolderItem>(root + QStringLiteral("/home/Sites"));
+    sites->CreateAsFolder();
+    auto png = makeFile(root + QStringLiteral("/home/Sites/a.png"));
+    EXPECT_EQ(FileCommands::GetLongAbsolutePathWithSlash(sites), root + QStringLiteral("/home/Sites/"));
+    EXPECT_EQ(FileCommands::GetLongAbsolutePathWithSlash(png), root + QStringLiteral("/home/Sites/a.png"));
+    EXPECT_EQ(FileCommands::GetLongAbsolutePathWithSlash(std::make_shared<FolderItem>(QStringLiteral("/"))), QStringLiteral("/"));
+    // A missing item still yields its own name and its existing ancestors.
+    auto missing = std::make_shared<FolderItem>(root + QStringLiteral("/home/Sites/gone/x.png"));
+    EXPECT_EQ(FileCommands::GetLongAbsolutePathWithSlash(missing), QStringLiteral("x.png"));
+    EXPECT_THROW(FileCommands::GetLongAbsolutePathWithSlash(nullptr), NilObjectException);
+}
+
+TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
+{
+    const QString root = TestFolders::root();
+    auto one = makeFile(root + QStringLiteral("/x/doc.vmark"));
+    auto sameAgain = std::make_shared<FolderItem>(root + QStringLiteral("/x/../x/doc.vmark"));
+    auto otherFolder = makeFile(root + QStringLiteral("/y/doc.vmark"));
+    auto otherCase = makeFile(root + QStringLiteral("/x/DOC.vmark"));
+    auto missing = std::make_shared<FolderItem>(root + QStringLiteral("/x/missing.vmark"));
+
+    struct Case {
+        std::shared_ptr<FolderItem> a, b;
+        bool same;
+        const char *what;
+    } cases[] = {
+        {one, one, true, "itself"},
+        {one, sameAgain, true, "another reference to it"},
+        {one, otherFolder, false, "same name, other folder"},
+        {one, otherCase, false, "names differ in case only"},
+        {missing, missing, false, "a missing item, even with itself"},
+        {one, nullptr, false, "nil"},
+        {nullptr, nullptr, false, "two nils"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileCommands::CompareFiles(c.a, c.b), c.same) << c.what;
+}
+
+TEST(FileCommands, FileSystemErrorsHaveMessagesFrom100To105Only)
+{
+    EXPECT_EQ(FileCommands::GetFileSystemError(100), FileCommands::kFileError_DestDoesNotExist());
+    EXPECT_EQ(FileCommands::GetFileSystemError(101), FileCommands::kFileError_FileNotFound());
+    EXPECT_EQ(FileCommands::GetFileSystemError(102), FileCommands::kFileError_AccessDenied());
+    EXPECT_EQ(FileCommands::GetFileSystemError(103), FileCommands::kFileError_NotEnoughMemory());
+    EXPECT_EQ(FileCommands::GetFileSystemError(104), FileCommands::kFileError_FileInUse());
+    EXPECT_EQ(FileCommands::GetFileSystemError(105), FileCommands::kFileError_InvalidName());
+    for (int code : {0, 99, 106, -1, -100, 1002})
+        EXPECT_EQ(FileCommands::GetFileSystemError(code), QString()) << code;
+
+    // The codes a failed read reports have their messages.
+    auto missing = std::make_shared<FolderItem>(TestFolders::root() + QStringLiteral("/nothing.vmark"));
+    EXPECT_EQ(missing->OpenAsTextFile(), nullptr);
+    EXPECT_EQ(FileCommands::GetFileSystemError(missing->LastErrorCode()), FileCommands::kFileError_FileNotFound());
+}
