@@ -1,7 +1,12 @@
+#include "Startup.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    return 0;
+    QApplication runtime(argc, argv);
+    // Files named on the command line are documents to open (the desktop passes them so).
+    QStringList documents = QApplication::arguments();
+    documents.removeFirst();
+    return Startup::Main(documents);
 }

@@ -1,0 +1,191 @@
+#include "ButtonExport.h"
+
+#include "FileErrorText.h"
+#include "FolderItem.h"
+#include "MBSKit.h"
+#include "PNGu.h"
+#include "Picture.h"
+#include "Strings.h"
+#include "TextOutputStream.h"
+#include "cButton.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+const QString ButtonExport::kFolderName = QStringLiteral("TOLV Button");
+const QString ButtonExport::kPageName = QStringLiteral("index.html");
+const QString ButtonExport::kStyleSheetName = QStringLiteral("tolv_style.css");
+
+namespace {
+
+const QString kHeadMarker = QStringLiteral("<!-- Replace meta tag -->");
+const QString kBodyMarker = QStringLiteral("<!-- Replace HTML tag -->");
+const float kPNGGamma = -1.0f;
+const int kJPEGQuality = 100;
+// Names tried for the image before giving up when other programs keep taking them.
+const int kImageNameAttempts = 1000;
+
+// Creates the file only when nothing bears its name yet (a dangling link counts as taken),
+// so an image never replaces one that appeared since its name was chosen. Answers 0, or
+// the errno of the failure.
+int reserve(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+}
+
+QString ButtonExport::PageTemplate()
+{
+    const QStringList lines = {
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""),
+        QStringLiteral("        \"http://www.w3.org/TR/html4/loose.dtd\">"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("\t<title>TOLV Vellumark</title>"),
+        // The page is written in UTF-8, so it says so.
+        QStringLiteral("\t<meta http-equiv=\"content-Type\" content=\"text/html; charset=utf-8\">"),
+        QStringLiteral("\t") + kHeadMarker,
+        QStringLiteral("</head>"),
+        QString(),
+        QString(),
+        QStringLiteral("<body>"),
+        QString(),
+        kBodyMarker,
+        QString(),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+    return lines.join(QLatin1Char('\r'));
+}
+
+ButtonExport::ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, int kind,
+                           int imageType)
+    : button(std::move(button)), chosenFolder(std::move(chosenFolder)), kind(kind), imageType(imageType)
+{
+}
+
+bool ButtonExport::fail(const QString &message)
+{
+    errorMessage = message;
+    return false;
+}
+
+bool ButtonExport::Run()
+{
+    errorMessage.clear();
+    if (!canRender())
+        return false;
+    if (!makeExportFolder())
+        return false;
+
+    const auto picture = kind == CSSButton ? button->OutCSSGetButton(true) : button->OutHTMLGetButton();
+    if (!picture || !button->FinalButtonPicture)
+        return fail(QStringLiteral("The button could not be drawn, so nothing was exported."));
+    if (!writeImage(picture))
+        return false;
+
+    const QString imageName = imageFile->Name();
+    QString page = PageTemplate();
+    if (kind == CSSButton) {
+        QString className;
+        const QString css = button->OutCSSGet(className, imageName);
+        if (!writeText(kStyleSheetName, css))
+            return false;
+        QString head, body;
+        button->OutCSSGetHTML(head, body, kStyleSheetName, className);
+        page = ReplaceB(page, kBodyMarker, body);
+        page = ReplaceB(page, kHeadMarker, head);
+    } else {
+        page = ReplaceB(page, kBodyMarker, button->OutHTMLGet(imageName));
+        page = ReplaceB(page, kHeadMarker, QString());
+    }
+    return writeText(kPageName, page);
+}
+
+bool ButtonExport::canRender()
+{
+    const cButton &b = *button;
+    const bool complete = b.LeftButtonPicture && b.MiddleButtonPicture && b.RightButtonPicture && b.ButtonOnLeft
+                          && b.ButtonOnMiddle && b.ButtonOnRight && b.ButtonDownLeft && b.ButtonDownMiddle
+                          && b.ButtonDownRight;
+    if (!complete) {
+        return fail(QStringLiteral("The button cannot be exported because its template \"%1\" is not installed.")
+                        .arg(b.GetTheme()));
+    }
+    return true;
+}
+
+bool ButtonExport::makeExportFolder()
+{
+    if (!chosenFolder)
+        return fail(QStringLiteral("No folder was chosen for the export."));
+    exportFolder = chosenFolder->Child(kFolderName);
+    if (!exportFolder) {
+        return fail(QStringLiteral("The folder \"%1\" cannot be used: %2.")
+                        .arg(chosenFolder->AbsolutePath(), FileErrorText::Reason(chosenFolder->LastErrorCode())));
+    }
+    if (exportFolder->Exists() && !exportFolder->Directory()) {
+        return fail(QStringLiteral("\"%1\" is a file, not a folder. Remove or rename it, or choose another folder.")
+                        .arg(exportFolder->AbsolutePath()));
+    }
+    exportFolder->CreateAsFolder();
+    if (!exportFolder->Exists() || !exportFolder->Directory()) {
+        return fail(QStringLiteral("The folder \"%1\" could not be created: %2.")
+                        .arg(exportFolder->AbsolutePath(), FileErrorText::Reason(exportFolder->LastErrorCode())));
+    }
+    return true;
+}
+
+bool ButtonExport::writeImage(const std::shared_ptr<Picture> &picture)
+{
+    const QString extension = imageType == JPEG ? QStringLiteral("jpg") : QStringLiteral("png");
+    for (int attempt = 0; attempt < kImageNameAttempts; ++attempt) {
+        imageFile = exportFolder->Child(button->GetFileName(exportFolder, extension));
+        if (!imageFile)
+            return fail(QStringLiteral("The image could not be named: %1.")
+                            .arg(FileErrorText::Reason(exportFolder->LastErrorCode())));
+        const int error = reserve(imageFile->AbsolutePath());
+        if (error == EEXIST)
+            continue; // taken since its name was chosen: the next free name
+        if (error != 0)
+            return fail(FileErrorText::CouldNotWrite(imageFile, FolderItem::ErrorCodeFromErrno(error)));
+
+        const bool written = imageType == JPEG ? SaveAsJPEGMBS(imageFile, picture, kJPEGQuality)
+                                               : PNGu::SavePicture(imageFile, picture, kPNGGamma);
+        if (written)
+            return true;
+        const int code = imageFile->LastErrorCode();
+        // Leave no empty file behind under the image's name.
+        if (imageFile->Length() == 0)
+            imageFile->Delete();
+        return fail(FileErrorText::CouldNotWrite(imageFile, code));
+    }
+    return fail(QStringLiteral("No free name was found for the image in \"%1\".").arg(exportFolder->AbsolutePath()));
+}
+
+bool ButtonExport::writeText(const QString &name, const QString &text)
+{
+    const auto file = exportFolder->Child(name);
+    if (!file)
+        return fail(QStringLiteral("The file \"%1\" could not be written: %2.")
+                        .arg(name, FileErrorText::Reason(exportFolder->LastErrorCode())));
+    const auto stream = file->CreateTextFile();
+    if (!stream)
+        return fail(FileErrorText::CouldNotWrite(file, file->LastErrorCode()));
+    if (stream->LastErrorCode() != 0)
+        return fail(FileErrorText::CouldNotWrite(file, stream->LastErrorCode()));
+    stream->Write(text);
+    if (!stream->Close())
+        return fail(FileErrorText::CouldNotWrite(file, stream->LastErrorCode()));
+    file->SetMacType(QStringLiteral("TEXT"));
+    file->SetMacCreator(QStringLiteral("WEBd"));
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class FolderItem;
+class Picture;
+class cButton;
+
+// Writes a button's web files into the sub-folder "TOLV Button" of a chosen folder: the
+// image (PNG or JPEG), "index.html" and, for a CSS button, "tolv_style.css". The export
+// stops at the first file that cannot be written and says which file and why; files
+// written before stay.
+class ButtonExport
+{
+public:
+    enum Kind { HTMLButton = 0, CSSButton = 1 };
+    enum ImageType { PNG = 0, JPEG = 1 };
+
+    static const QString kFolderName;
+    static const QString kPageName;
+    static const QString kStyleSheetName;
+    // The page into which the button's markup goes (CR line ends, none after the last line).
+    static QString PageTemplate();
+
+    ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, int kind,
+                 int imageType);
+
+    // True when every file was written; otherwise ErrorMessage says what failed.
+    bool Run();
+
+    QString ErrorMessage() const { return errorMessage; }
+    // The "TOLV Button" folder and the image written into it (after Run).
+    std::shared_ptr<FolderItem> ExportFolder() const { return exportFolder; }
+    std::shared_ptr<FolderItem> ImageFile() const { return imageFile; }
+
+private:
+    bool fail(const QString &message);
+    bool canRender();
+    bool makeExportFolder();
+    bool writeImage(const std::shared_ptr<Picture> &picture);
+    bool writeText(const QString &name, const QString &text);
+
+    std::shared_ptr<cButton> button;
+    std::shared_ptr<FolderItem> chosenFolder;
+    int kind;
+    int imageType;
+    std::shared_ptr<FolderItem> exportFolder;
+    std::shared_ptr<FolderItem> imageFile;
+    QString errorMessage;
+};
