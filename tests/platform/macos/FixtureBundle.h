@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PropertyListReader.h"
 #include "TestFolders.h"
 
 #include <QDir>
@@ -38,6 +39,13 @@ inline void writePNG(const QString &path, int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(qRgba(200, 40, 40, 128));
     image.save(path, "PNG");
+}
+
+// The bundle's Info.plist as our reader sees it.
+inline QVariantMap readInfo(const QString &bundle)
+{
+    QFile file(bundle + QStringLiteral("/Contents/Info.plist"));
+    return file.open(QIODevice::ReadOnly) ? ReadPropertyList(file.readAll()).toMap() : QVariantMap();
 }
 
 // <root>/<name>.app with Contents/Info.plist, Resources (note.txt, pic.png, fake.png,

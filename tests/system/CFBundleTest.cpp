@@ -1,0 +1,200 @@
+#include "../platform/macos/FixtureBundle.h"
+#include "../platform/macos/LiveObjectTest.h"
+
+#include "CFArray.h"
+#include "CFBundle.h"
+#include "CFBundleFunctions.h"
+#include "CFException.h"
+#include "CFString.h"
+#include "CFURL.h"
+#include "CoreFoundation.h"
+#include "FSRefException.h"
+#include "FolderItem.h"
+#include "MainBundle.h"
+#include "ProductSettings.h"
+
+#include <QProcess>
+
+#include <functional>
+
+namespace {
+class Bundles : public LiveObjectTest
+{
+protected:
+    void SetUp() override
+    {
+        LiveObjectTest::SetUp();
+        folder = QDir::cleanPath(FixtureBundle::make(QStringLiteral("Fixture"), true));
+        bundle = std::make_shared<CFBundle>(std::make_shared<CFURL>(folder, 0, true));
+    }
+    void TearDown() override
+    {
+        bundle.reset();
+        LiveObjectTest::TearDown();
+    }
+
+    QString resources() const { return folder + QStringLiteral("/Contents/Resources/"); }
+
+    QString folder;
+    std::shared_ptr<CFBundle> bundle;
+};
+
+using Names = std::pair<QString, QString>;
+
+Names nilException(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const CFNilObjectException &error) {
+        return {error.MethodName, error.CFClassName};
+    }
+    return {QStringLiteral("(none)"), QString()};
+}
+
+QStringList namesOf(const std::vector<std::shared_ptr<FolderItem>> &items)
+{
+    QStringList names;
+    for (const auto &item : items)
+        names << item->Name();
+    return names;
+}
+
+std::shared_ptr<CFString> text(const char *value)
+{
+    return std::make_shared<CFString>(QString::fromLatin1(value));
+}
+}
+
+TEST_F(Bundles, NamedResourcesAreFoundOrRaise)
+{
+    EXPECT_EQ(bundle->GetNamedResource(QStringLiteral("note"), QStringLiteral("txt"))->AbsolutePath(),
+              resources() + QStringLiteral("note.txt"));
+    EXPECT_EQ(bundle->GetNamedResource(QStringLiteral("only"), QStringLiteral("txt"))->AbsolutePath(),
+              resources() + QStringLiteral("English.lproj/only.txt"));
+    FixtureBundle::writeFile(resources() + QStringLiteral("sub/deep.txt"), "x");
+    EXPECT_EQ(bundle->GetNamedResourceInDirectory(QStringLiteral("deep"), QStringLiteral("txt"), QStringLiteral("sub"))
+                  ->AbsolutePath(),
+              resources() + QStringLiteral("sub/deep.txt"));
+
+    // Missing, and names that would leave the resources folder, are all missing resources.
+    const Names missing{QStringLiteral("Constructor"), QStringLiteral("CFObject")};
+    for (const auto &[name, type] : {std::pair{"absent", "txt"}, std::pair{"../Info", "plist"},
+                                     std::pair{"..", ""}, std::pair{"English.lproj/only", "txt"}})
+        EXPECT_EQ(nilException([&] { bundle->GetNamedResource(QString::fromLatin1(name), QString::fromLatin1(type)); }),
+                  missing)
+            << name;
+    EXPECT_EQ(nilException([&] { bundle->GetNamedResource(QStringLiteral("Info"), QStringLiteral("plist"), QStringLiteral("..")); }),
+              missing);
+
+    const Names nilArgument{QStringLiteral("GetNamedResourceInDirectory"), QStringLiteral("CFBundle")};
+    EXPECT_EQ(nilException([&] { bundle->GetNamedResource(nullptr, text("txt")); }), nilArgument);
+    EXPECT_EQ(nilException([&] { bundle->GetNamedResource(text("note"), nullptr); }), nilArgument);
+    EXPECT_TRUE(bundle->GetNamedResource(text("note"), text("txt"))->Equals(
+        std::make_shared<CFURL>(resources() + QStringLiteral("note.txt"), 0, false)));
+}
+
+TEST_F(Bundles, ResourcesOfATypeInNameOrder)
+{
+    EXPECT_EQ(namesOf(bundle->GetResourcesOfType(QStringLiteral("png"))), QStringList({"fake.png", "pic.png"}));
+    EXPECT_TRUE(bundle->GetResourcesOfType(QStringLiteral("gif")).empty());
+    EXPECT_EQ(bundle->GetResourcesOfType(text("png"))->Count(), 2);
+    EXPECT_EQ(nilException([&] { bundle->GetResourcesOfType(std::shared_ptr<CFString>()); }),
+              Names("GetResourcesOfType", "CFBundle"));
+}
+
+TEST_F(Bundles, PlugInsAreListedWithoutInvisibleItems)
+{
+    EXPECT_EQ(bundle->GetBuiltInPlugIns()->AbsolutePath(), folder + QStringLiteral("/Contents/PlugIns"));
+    EXPECT_EQ(namesOf(bundle->GetPlugins(QStringLiteral("png"))), QStringList({"x.PNG", "y.png"}));
+    EXPECT_EQ(namesOf(bundle->GetPlugins()), QStringList({"Blue", "Red", "x.PNG", "y.png", "z.txt"}));
+
+    const auto bare = std::make_shared<CFBundle>(
+        std::make_shared<FolderItem>(FixtureBundle::make(QStringLiteral("Bare"), false, QStringLiteral("com.example.bare"))));
+    EXPECT_EQ(bare->GetBuiltInPlugIns(), nullptr);
+    EXPECT_TRUE(bare->GetPlugins().empty());
+}
+
+TEST_F(Bundles, FoldersInfoAndStrings)
+{
+    EXPECT_EQ(bundle->GetLocation()->AbsolutePath(), folder);
+    EXPECT_EQ(bundle->GetResourceFolder()->AbsolutePath(), resources().chopped(1));
+    EXPECT_EQ(bundle->GetExecutable()->Name(), QStringLiteral("tool"));
+    EXPECT_EQ(bundle->GetAuxiliaryExecutable(text("tool"))->Name(), QStringLiteral("tool"));
+    EXPECT_EQ(bundle->GetAuxiliaryExecutable(nullptr), nullptr);
+    EXPECT_EQ(bundle->GetSharedSupportFolder(), nullptr);
+    EXPECT_EQ(bundle->GetPrivateFrameworksFolder(), nullptr);
+
+    EXPECT_EQ(bundle->GetIdentifier(), QStringLiteral("com.example.fixture"));
+    EXPECT_EQ(bundle->GetDevelopmentRegion(), QStringLiteral("English"));
+    QString type, creator;
+    bundle->GetPackageInfo(type, creator);
+    EXPECT_EQ(type, QStringLiteral("APPL"));
+    EXPECT_EQ(creator, QStringLiteral("TEST"));
+    EXPECT_EQ(bundle->GetVersionNumber(), 0x01008000);
+    EXPECT_EQ(bundle->GetDataPointerForNameAsInteger(text("kSymbol")), 0);
+
+    EXPECT_EQ(bundle->GetLocalizedString(text("Hello"), text("Localizable"))->Value(), QStringLiteral("Hallo"));
+    EXPECT_EQ(bundle->GetLocalizedString(text("Hello"), nullptr), nullptr);
+    EXPECT_EQ(bundle->GetLocalizedString(text("Absent"), text("Localizable")), nullptr);
+    EXPECT_EQ(bundle->GetLocalizedString(text("Absent"), text("Default"), text("Localizable"))->Value(),
+              QStringLiteral("Default"));
+}
+
+TEST_F(Bundles, BundlesThatCannotBeMadeRaise)
+{
+    const Names notMade{QStringLiteral("Constructor"), QStringLiteral("CFBundle")};
+    EXPECT_EQ(nilException([] { CFBundle(std::make_shared<CFURL>(TestFolders::root() + QStringLiteral("/none"), 0, true)); }),
+              notMade);
+    EXPECT_EQ(nilException([] { CFBundle(text("com.example.unknown")); }), notMade);
+    EXPECT_EQ(nilException([] { CFBundle(std::shared_ptr<CFString>()); }), notMade);
+    EXPECT_THROW(CFBundle(std::shared_ptr<CFURL>()), NilObjectException);
+    EXPECT_THROW(CFBundle(std::make_shared<FolderItem>(TestFolders::root() + QStringLiteral("/none"))), FSRefException);
+
+    // A bundle found by identifier is handed out without a retain, as the main bundle is.
+    CFBundle byIdentifier(text("com.example.fixture"));
+    EXPECT_EQ(byIdentifier.Handle(), bundle->Handle());
+    CoreFoundation::Retain(byIdentifier.Handle());
+}
+
+TEST_F(Bundles, AMainBundleWrapperRetainedOnceLeavesTheCountAsItWas)
+{
+    SetMainBundlePath(folder);
+    const int before = int(CFGetRetainCount(CFBundleGetMainBundle()));
+    for (int round = 0; round < 50; ++round) {
+        CFBundle main;
+        CoreFoundation::Retain(main.Handle());
+        EXPECT_EQ(main.GetRetainCount(), before + 1);
+        EXPECT_EQ(main.GetIdentifier(), QStringLiteral("com.example.fixture"));
+    }
+    CFBundle main;
+    EXPECT_EQ(main.GetRetainCount(), before);
+    CoreFoundation::Retain(main.Handle());
+}
+
+TEST_F(Bundles, TheApplicationBundleDescribesTheProduct)
+{
+    SetMainBundlePath(TestFolders::bundleDir());
+    CFBundle main;
+    CoreFoundation::Retain(main.Handle());
+    EXPECT_EQ(main.GetIdentifier(), QString::fromUtf8(Product::kAppIdentifier));
+    QString type, creator;
+    main.GetPackageInfo(type, creator);
+    EXPECT_EQ(type, QStringLiteral("APPL"));
+    const QVariantMap info = FixtureBundle::readInfo(TestFolders::bundleDir());
+    EXPECT_EQ(info.value("CFBundleVersion").toString(), QString::fromUtf8(Product::kLongVersion));
+    EXPECT_EQ(info.value("CFBundleShortVersionString").toString(), QString::fromUtf8(Product::kLongVersion));
+    EXPECT_EQ(info.value("CFBundleName").toString(), QString::fromUtf8(Product::kAppName));
+    EXPECT_EQ(info.value("CFBundleExecutable").toString(), QStringLiteral("vellumark"));
+    EXPECT_NE(main.GetBuiltInPlugIns(), nullptr);
+
+    // An independent reader agrees.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
+                                 "print(d['CFBundleIdentifier'], d['CFBundleVersion'], d['CFBundlePackageType'])"),
+                  TestFolders::bundleDir() + QStringLiteral("/Contents/Info.plist")});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("%1 %2 APPL").arg(QString::fromUtf8(Product::kAppIdentifier), QString::fromUtf8(Product::kLongVersion)));
+}

@@ -1,0 +1,125 @@
+#include "../platform/macos/LiveObjectTest.h"
+
+#include "CFException.h"
+#include "CFObject.h"
+#include "CFString.h"
+#include "CFStringFunctions.h"
+#include "CoreFoundation.h"
+
+#include <functional>
+
+namespace {
+class CFObjectOwnership : public LiveObjectTest
+{
+};
+
+CFStringRef newString(const char16_t *text)
+{
+    return CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar *>(text),
+                                        CFIndex(std::char_traits<char16_t>::length(text)));
+}
+
+// Runs the call and answers the names of the CFNilObjectException it raises.
+std::pair<QString, QString> nilException(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const CFNilObjectException &error) {
+        EXPECT_TRUE(error.Message.isEmpty());
+        return {error.MethodName, error.CFClassName};
+    }
+    return {QStringLiteral("(none)"), QString()};
+}
+
+using Names = std::pair<QString, QString>;
+}
+
+TEST_F(CFObjectOwnership, AZeroReferenceIsRefusedBeforeAnythingIsRetained)
+{
+    EXPECT_EQ(nilException([] { CFObject(nullptr, true); }), Names("Constructor", "CFObject"));
+}
+
+TEST_F(CFObjectOwnership, GetReferencesAreRetainedAndCreateResultsAdopted)
+{
+    CFStringRef owned = newString(u"system's");
+    {
+        // Wrapping a reference somebody else owns takes a count of its own and gives it back.
+        auto wrapper = std::make_shared<CFObject>(owned, true);
+        EXPECT_EQ(wrapper->GetRetainCount(), 2);
+        EXPECT_EQ(wrapper->Handle(), owned);
+        EXPECT_EQ(wrapper->GetReference(), owned);
+        EXPECT_EQ(wrapper->ID(), CFStringGetTypeID());
+    }
+    EXPECT_EQ(CFGetRetainCount(owned), 1);
+    CFRelease(owned);
+
+    // A Create result is adopted and released for good with the wrapper.
+    auto adopted = std::make_shared<CFObject>(newString(u"mine"), false);
+    EXPECT_EQ(adopted->GetRetainCount(), 1);
+    EXPECT_EQ(CFLiveObjectCount(), liveAtStart + 1);
+    adopted.reset();
+    EXPECT_EQ(CFLiveObjectCount(), liveAtStart);
+}
+
+TEST_F(CFObjectOwnership, TheReferenceIsReleasedOnceAndNeverReachedAfterwards)
+{
+    auto wrapper = std::make_shared<CFObject>(newString(u"x"), false);
+    wrapper->Destructor();
+    EXPECT_EQ(CFLiveObjectCount(), liveAtStart);
+    wrapper->Destructor();   // a second call releases nothing (the stand-in would stop the program)
+    EXPECT_EQ(wrapper->Handle(), nullptr);
+    EXPECT_EQ(wrapper->ID(), 0u);
+    EXPECT_EQ(nilException([&] { wrapper->GetRetainCount(); }), Names("GetRetainCount", "CFObject"));
+    auto other = std::make_shared<CFObject>(newString(u"x"), false);
+    EXPECT_EQ(nilException([&] { wrapper->Equals(other); }), Names("Equals", "CFObject"));
+    EXPECT_EQ(nilException([&] { other->Equals(wrapper); }), Names("Equals", "CFObject"));
+}
+
+TEST_F(CFObjectOwnership, AReplacedReferenceIsReleasedAtTheReplacementAndTheNewOneAtTheEnd)
+{
+    auto string = std::make_shared<CFString>(QStringLiteral("old"));
+    CFStringRef old = static_cast<CFStringRef>(string->Handle());
+    CFRetain(old);   // watch the old string
+    string->Operator_Convert(QStringLiteral("new"));
+    EXPECT_EQ(CFGetRetainCount(old), 1) << "the wrapper gave its count on the old string back";
+    CFRelease(old);
+    EXPECT_EQ(string->Value(), QStringLiteral("new"));
+    EXPECT_EQ(string->GetRetainCount(), 1);
+    string.reset();
+    EXPECT_EQ(CFLiveObjectCount(), liveAtStart);
+}
+
+TEST_F(CFObjectOwnership, EqualsComparesValues)
+{
+    auto a = std::make_shared<CFString>(QStringLiteral("same"));
+    auto b = std::make_shared<CFString>(QStringLiteral("same"));
+    auto c = std::make_shared<CFString>(QStringLiteral("other"));
+    EXPECT_NE(a->Handle(), b->Handle());
+    EXPECT_TRUE(a->Equals(b));
+    EXPECT_FALSE(a->Equals(c));
+    EXPECT_THROW(a->Equals(nullptr), NilObjectException);
+}
+
+TEST_F(CFObjectOwnership, RetainIgnoresAZeroReference)
+{
+    CoreFoundation::Retain(nullptr);
+    auto string = std::make_shared<CFString>(QStringLiteral("x"));
+    CoreFoundation::Retain(string->Handle());
+    EXPECT_EQ(string->GetRetainCount(), 2);
+    CFRelease(string->Handle());
+    EXPECT_EQ(CoreFoundation::GetTypeOfObject(string->Handle()), CFStringGetTypeID());
+}
+
+TEST(CFException, CarriesOnlyTheMethodAndTheClass)
+{
+    const CFNilObjectException error(QStringLiteral("Append"), QStringLiteral("CFMutableArray"));
+    EXPECT_EQ(error.ClassName(), QStringLiteral("CFNilObjectException"));
+    EXPECT_TRUE(error.Message.isEmpty());
+    EXPECT_EQ(error.ErrorNumber, 0);
+    const std::shared_ptr<RuntimeException> copy = error.Clone();
+    const auto *cf = dynamic_cast<const CFException *>(copy.get());
+    ASSERT_NE(cf, nullptr);
+    EXPECT_EQ(cf->MethodName, QStringLiteral("Append"));
+    EXPECT_EQ(cf->CFClassName, QStringLiteral("CFMutableArray"));
+    EXPECT_THROW(copy->Raise(), CFNilObjectException);
+}

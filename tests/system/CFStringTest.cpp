@@ -1,0 +1,123 @@
+#include "../platform/macos/LiveObjectTest.h"
+
+#include "CFException.h"
+#include "CFMutableString.h"
+#include "CFStringFunctions.h"
+
+namespace {
+class CFStringWrapper : public LiveObjectTest
+{
+};
+}
+
+TEST_F(CFStringWrapper, TextSurvivesTheRoundTrip)
+{
+    struct Case
+    {
+        QString text;
+        int units;
+    };
+    const Case cases[] = {{QString(), 0},
+                          {QStringLiteral("abc"), 3},
+                          {QStringLiteral("Crème brûlée"), 12},
+                          {QStringLiteral("go \U0001F680 now \U0001F600"), 12}};
+    for (const Case &test : cases) {
+        const CFString string(test.text);
+        EXPECT_EQ(string.Length(), test.units) << test.text.toStdString();
+        EXPECT_EQ(string.Value(), test.text);
+        EXPECT_EQ(string.UTF8String(), test.text);
+        EXPECT_EQ(string.Operator_Convert(), test.text);
+    }
+    EXPECT_EQ(CFString().Length(), 0);
+    EXPECT_EQ(CFString(QStringLiteral("Grüße \U0001F600")).ASCIIString(), QStringLiteral("Gr??e ?"));
+    EXPECT_EQ(CFString(QStringLiteral("Grüße \U0001F600")).Value(TextEncoding::Latin1), QStringLiteral("Grüße ?"));
+}
+
+TEST_F(CFStringWrapper, ReadingAndComparing)
+{
+    const CFString abc(QStringLiteral("abc"));
+    EXPECT_EQ(abc.Characters(1, 2), QStringLiteral("ab"));
+    EXPECT_EQ(abc.Operator_Add(QStringLiteral("!")), QStringLiteral("abc!"));
+    EXPECT_EQ(abc.Operator_AddRight(QStringLiteral("<")), QStringLiteral("<abc"));
+    EXPECT_EQ(abc.Operator_Compare(QStringLiteral("ABD")), -1);
+    EXPECT_EQ(abc.Operator_Compare(std::shared_ptr<CFString>()), -1);
+    EXPECT_EQ(abc.Operator_Compare(std::make_shared<CFString>(QStringLiteral("ABC"))), 0);
+    EXPECT_EQ(abc.Compare(std::make_shared<CFString>(QStringLiteral("ABC")), 0), 1);
+    EXPECT_EQ(abc.Compare(std::make_shared<CFString>(QStringLiteral("ABC")), kCFCompareCaseInsensitive), 0);
+    EXPECT_THROW(abc.Compare(nullptr, 0), NilObjectException);
+
+    const auto source = std::make_shared<CFString>(QStringLiteral("a\U0001F600b"));
+    EXPECT_EQ(CFString(source).Value(), source->Value());
+    EXPECT_EQ(CFString(source, 1, 2).Value(), QStringLiteral("\U0001F600"));
+    EXPECT_THROW(CFString(std::shared_ptr<CFString>()), NilObjectException);
+}
+
+TEST_F(CFStringWrapper, CopiesAreOwnedAndIndependent)
+{
+    const auto original = std::make_shared<CFString>(QStringLiteral("abc"));
+    const std::shared_ptr<CFString> copy = original->Copy();
+    EXPECT_EQ(copy->GetRetainCount(), 1);
+    EXPECT_TRUE(copy->Equals(original));
+
+    const std::shared_ptr<CFMutableString> mutableCopy = original->GetMutableCopy();
+    ASSERT_NE(mutableCopy, nullptr);
+    EXPECT_EQ(mutableCopy->GetRetainCount(), 1);
+    mutableCopy->Append(std::make_shared<CFString>(QStringLiteral("def")));
+    EXPECT_EQ(mutableCopy->Value(), QStringLiteral("abcdef"));
+    EXPECT_EQ(original->Value(), QStringLiteral("abc"));
+}
+
+TEST_F(CFStringWrapper, MutableStringsEditInPlace)
+{
+    CFMutableString text;
+    text.Operator_Convert(QStringLiteral("abc"));
+    text.Append(std::make_shared<CFString>(QStringLiteral("def")));
+    EXPECT_EQ(text.Value(), QStringLiteral("abcdef"));
+    text.Truncate(2);
+    EXPECT_EQ(text.Value(), QStringLiteral("ab"));
+    text.Insert(1, std::make_shared<CFString>(QStringLiteral("\U0001F600")));
+    EXPECT_EQ(text.Length(), 4);
+    text.Delete(1, 2);
+    text.Pad(5, std::make_shared<CFString>(QStringLiteral("xy")), 0);
+    EXPECT_EQ(text.Value(), QStringLiteral("abxyx"));
+    text.ToUppercase();
+    text.Trim(std::make_shared<CFString>(QStringLiteral("X")));
+    EXPECT_EQ(text.Value(), QStringLiteral("ABXY"));
+    text.ToLowercase();
+    text.Capitalize();
+    EXPECT_EQ(text.Value(), QStringLiteral("Abxy"));
+    text.Operator_Convert(QStringLiteral("  spaced \t"));
+    text.Trim();
+    EXPECT_EQ(text.Value(), QStringLiteral("spaced"));
+    EXPECT_THROW(text.Append(nullptr), NilObjectException);
+}
+
+TEST_F(CFStringWrapper, AWrapperWithoutAStringNamesTheOperation)
+{
+    struct Case
+    {
+        const char *method;
+        std::function<void(CFMutableString &)> call;
+        const char *className;
+    };
+    const Case cases[] = {
+        {"ToUppercase", [](CFMutableString &s) { s.ToUppercase(); }, "CFMutableString"},
+        {"Trim(CFString)", [](CFMutableString &s) { s.Trim(std::make_shared<CFString>(QStringLiteral("x"))); }, "CFMutableString"},
+        {"Trim", [](CFMutableString &s) { s.Trim(); }, "CFMutableString"},
+        {"Length", [](CFMutableString &s) { s.Truncate(0); }, "CFString"},
+        {"Value", [](CFMutableString &s) { s.Characters(1, 1); }, "CFString"},
+        {"Value", [](CFMutableString &s) { s.Operator_Compare(QStringLiteral("x")); }, "CFString"},
+        {"GetMutableCopy", [](CFMutableString &s) { s.GetMutableCopy(); }, "CFString"},
+    };
+    for (const Case &test : cases) {
+        CFMutableString released;
+        released.Destructor();
+        try {
+            test.call(released);
+            ADD_FAILURE() << test.method << " raised nothing";
+        } catch (const CFNilObjectException &error) {
+            EXPECT_EQ(error.MethodName, QString::fromLatin1(test.method));
+            EXPECT_EQ(error.CFClassName, QString::fromLatin1(test.className)) << test.method;
+        }
+    }
+}
