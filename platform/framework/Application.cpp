@@ -112,15 +112,15 @@ bool Application::ChooseMenuItem(const std::shared_ptr<MenuItem> &item)
             return;
         }
         if (auto front = FrontWindow(); front && front->HasMenuHandler(item->Name())) {
-            front->RunMenuHandler(item->Name());
             handled = true;
+            front->RunMenuHandler(item->Name());
             return;
         }
         auto found = handlers.find(item->Name().toLower());
         if (found != handlers.end()) {
+            handled = true;
             auto handler = found->second;
             handler();
-            handled = true;
         }
     });
     return handled;

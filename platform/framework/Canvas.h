@@ -27,7 +27,7 @@ public:
 
     // The graphics of the backing picture (drawing there shows at the next repaint).
     Graphics &CanvasGraphics();
-    // Repaints now: raises Paint and updates the screen.
+    // Repaints now: raises Paint (into the backing picture) and updates the screen.
     void RefreshNow();
 
     virtual void Paint(Graphics &g);
@@ -54,6 +54,7 @@ public:
 private:
     friend class CanvasWidget;
     void paintBacking();
+    void ensureBacking();
     std::shared_ptr<Picture> backing;
     int cursorShape = 0;
     bool mouseIsDown = false;

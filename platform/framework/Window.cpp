@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -192,7 +193,9 @@ void Window::Show()
     if (!widget || closed)
         return;
     widget->show();
-    widget->raise();
+    // The headless platform cannot raise windows; the list order is ours anyway.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        widget->raise();
     widget->activateWindow();
     if (auto *app = CurrentApplication())
         app->BringToFront(this);

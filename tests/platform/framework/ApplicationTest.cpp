@@ -1,0 +1,140 @@
+#include "Application.h"
+#include "MenuBar.h"
+#include "MenuItem.h"
+#include "PushButton.h"
+#include "RuntimeException.h"
+#include "Timer.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class RecordingApp : public Application
+{
+public:
+    bool UnhandledException(const RuntimeException &error) override
+    {
+        caught << error.Message;
+        return true;
+    }
+    QStringList caught;
+};
+
+class PlainWindow : public Window
+{
+};
+
+// Runs the event loop until done() holds or a second has passed.
+bool runUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+}
+
+TEST(ApplicationTest, ExceptionsAtEveryDispatchPointReachUnhandledExceptionAndTheLoopGoesOn)
+{
+    RecordingApp app;
+    auto bar = std::make_shared<MenuBar>();
+    auto menu = std::make_shared<MenuItem>(QStringLiteral("File"));
+    auto item = std::make_shared<MenuItem>(QStringLiteral("Boom"));
+    item->SetName(QStringLiteral("FileBoom"));
+    menu->Append(item);
+    bar->Append(menu);
+    app.SetMenuBar(bar);
+    app.AddMenuHandler(QStringLiteral("FileBoom"), []() -> bool { throw NilObjectException(QStringLiteral("menu")); });
+
+    auto window = NewWindow<PlainWindow>();
+    PushButton button(*window);
+    button.OnAction = [] { throw OutOfBoundsException(QStringLiteral("control")); };
+
+    Timer timer;
+    timer.SetPeriod(1);
+    timer.OnAction = [] { throw KeyNotFoundException(QStringLiteral("timer")); };
+    timer.SetMode(Timer::ModeSingle);
+
+    EXPECT_TRUE(app.ChooseMenuItem(item));
+    button.Push();
+    bool later = false;
+    QTimer::singleShot(20, [&] { later = true; });
+    ASSERT_TRUE(runUntil([&] { return later && app.caught.size() == 3; }));
+    EXPECT_EQ(app.caught, (QStringList{"menu", "control", "timer"}));
+    window->Close();
+}
+
+TEST(ApplicationTest, WindowListIsFrontToBackAndCloseRemovesBeforeReturning)
+{
+    RecordingApp app;
+    auto first = NewWindow<PlainWindow>();
+    auto second = NewWindow<PlainWindow>();
+    ASSERT_EQ(app.WindowCount(), 2);
+    EXPECT_EQ(app.WindowAt(0), second);
+    first->Show();
+    EXPECT_EQ(app.WindowAt(0), first);
+    second->Close();
+    EXPECT_EQ(app.WindowCount(), 1);
+    EXPECT_TRUE(second->Closed());
+    EXPECT_EQ(second->Handle(), 0u);
+    first->Close();
+}
+
+TEST(ApplicationTest, QuitsWhenTheLastWindowClosesButNotWhileOneReopensInTheSameTurn)
+{
+    RecordingApp app;
+    std::shared_ptr<PlainWindow> reopened;
+    bool stillRunningAfterReopen = false;
+    QTimer::singleShot(0, [&] {
+        auto window = NewWindow<PlainWindow>();
+        // As Revert To Saved does: close, then open again before the loop turns.
+        QTimer::singleShot(10, [&, window] {
+            window->Close();
+            reopened = NewWindow<PlainWindow>();
+            QTimer::singleShot(30, [&] {
+                stillRunningAfterReopen = app.IsRunning();
+                reopened->Close();
+            });
+        });
+    });
+    QTimer::singleShot(2000, [] { QApplication::exit(7); });
+    // Run raises the open events; NewDocument would open nothing here.
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(stillRunningAfterReopen);
+    EXPECT_EQ(app.WindowCount(), 0);
+}
+
+TEST(ApplicationTest, QuitStopsWhenAWindowRefusesToClose)
+{
+    class Stubborn : public Window
+    {
+    public:
+        bool CancelClose(bool appQuitting) override
+        {
+            sawQuitting = appQuitting;
+            return refuse;
+        }
+        bool refuse = true;
+        bool sawQuitting = false;
+    };
+    RecordingApp app;
+    auto easy = NewWindow<PlainWindow>();
+    auto stubborn = NewWindow<Stubborn>();
+    EXPECT_FALSE(app.Quit());
+    EXPECT_TRUE(stubborn->sawQuitting);
+    EXPECT_EQ(app.WindowCount(), 2);
+    EXPECT_FALSE(easy->Closed());
+    EXPECT_FALSE(stubborn->Closed());
+    stubborn->refuse = false;
+    EXPECT_TRUE(app.Quit());
+    EXPECT_EQ(app.WindowCount(), 0);
+}
