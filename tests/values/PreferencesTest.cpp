@@ -1,5 +1,7 @@
 #include "ValueTrees.h"
 
+#include "TestFolders.h"
+
 #include "Preferences.h"
 #include "TransportManager.h"
 #include "TransportableArray.h"
@@ -198,6 +200,21 @@ TEST(Preferences, UnreadableFileIsMovedAsideAndDefaultsApply)
     EXPECT_TRUE(xmllintAccepts(filePath()));
     EXPECT_EQ(difference(map({{"Save_Image_Type", integer(1)}}), fileContent()), QString())
         << "a getter's default is not stored";
+}
+
+TEST(Preferences, SaveWritesANewFileInsteadOfRewritingTheOldOne)
+{
+    Preferences::SetIntegerValue("n", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const QByteArray before = readBytes(filePath());
+    // A second name for the old file's content: rewriting in place would change it too.
+    const QString oldContent = TestFolders::root() + "/old-preferences";
+    ASSERT_EQ(::link(QFile::encodeName(filePath()).constData(), QFile::encodeName(oldContent).constData()), 0);
+
+    Preferences::SetIntegerValue("n", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(readBytes(oldContent), before);
+    EXPECT_EQ(difference(map({{"n", integer(2)}}), fileContent()), QString());
 }
 
 TEST(Preferences, FailedSaveLeavesTheOldFileWhole)
