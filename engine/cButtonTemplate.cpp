@@ -4,28 +4,10 @@
 #include "FolderItem.h"
 #include "PNGu.h"
 #include "Picture.h"
-#include "MainBundle.h"
-
-#if __has_include("Resources.h")
 #include "Resources.h"
-#define VM_HAVE_RESOURCES 1
-#endif
 
 #include <array>
 #include <utility>
-
-namespace {
-
-std::shared_ptr<FolderItem> pluginsFolder()
-{
-#ifdef VM_HAVE_RESOURCES
-    return Resources::GetPluginsFolder();
-#else
-    return std::make_shared<FolderItem>(MainBundlePath() + QStringLiteral("/Contents/PlugIns"));
-#endif
-}
-
-}
 
 bool cButtonTemplate::SetTheme(const QString &name)
 {
@@ -33,7 +15,7 @@ bool cButtonTemplate::SetTheme(const QString &name)
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0))
         || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    std::shared_ptr<FolderItem> plugins = pluginsFolder();
+    std::shared_ptr<FolderItem> plugins = Resources::GetPluginsFolder();
     if (!FileCommands::FileIsOK(plugins))
         return false;
     return LoadButtonTemplate(plugins->Child(name));

@@ -1,0 +1,248 @@
+#include "EngineFixtures.h"
+
+#include "Base64.h"
+#include "RuntimeException.h"
+#include "TestFolders.h"
+#include "XmlDocument.h"
+#include "XmlElement.h"
+#include "cButton.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace EngineFixtures;
+
+namespace {
+
+// Name and text of each child of the element, in order.
+std::vector<std::pair<QString, QString>> children(const std::shared_ptr<XmlNode> &element)
+{
+    std::vector<std::pair<QString, QString>> result;
+    for (int i = 0; i < element->ChildCount(); ++i) {
+        const std::shared_ptr<XmlNode> child = element->Child(i);
+        const std::shared_ptr<XmlNode> text = child->FirstChild();
+        result.emplace_back(child->Name(), text ? text->Value() : QString());
+    }
+    return result;
+}
+
+void setEverything(cButton &button, const QString &caption)
+{
+    button.Align = 3;
+    button.BackGroundColor = RGB(1, 2, 3);
+    button.Bold = true;
+    button.ButtonWidth = 321;
+    button.TextFont = QStringLiteral("Times New Roman");
+    button.Caption = caption;
+    button.DeltaX = -3;
+    button.DeltaY = 12;
+    button.Italic = true;
+    button.MDTextColor = RGB(0xAB, 0xCD, 0xEF);
+    button.MOTextColor = RGB(0x10, 0x20, 0x30);
+    button.MyURL = QStringLiteral("https://example.com/a?b=c&d=\"e\"");
+    button.TextColor = RGB(0xFF, 0x80, 0x00);
+    button.TextSize = 17;
+    button.Underline = true;
+    button.Zoom = -7;
+}
+
+void expectSameStoredFields(const cButton &a, const cButton &b)
+{
+    EXPECT_EQ(a.Align, b.Align);
+    EXPECT_EQ(a.BackGroundColor, b.BackGroundColor);
+    EXPECT_EQ(a.Bold, b.Bold);
+    EXPECT_EQ(a.ButtonWidth, b.ButtonWidth);
+    EXPECT_EQ(a.TextFont.toUtf8(), b.TextFont.toUtf8());
+    EXPECT_EQ(a.Caption.toUtf8(), b.Caption.toUtf8());
+    EXPECT_EQ(a.DeltaX, b.DeltaX);
+    EXPECT_EQ(a.DeltaY, b.DeltaY);
+    EXPECT_EQ(a.Italic, b.Italic);
+    EXPECT_EQ(a.MDTextColor, b.MDTextColor);
+    EXPECT_EQ(a.MOTextColor, b.MOTextColor);
+    EXPECT_EQ(a.MyURL.toUtf8(), b.MyURL.toUtf8());
+    EXPECT_EQ(a.TextColor, b.TextColor);
+    EXPECT_EQ(a.TextSize, b.TextSize);
+    EXPECT_EQ(a.Underline, b.Underline);
+    EXPECT_EQ(a.Zoom, b.Zoom);
+    EXPECT_EQ(a.GetTheme(), b.GetTheme());
+}
+
+QString element(const QString &inner)
+{
+    return QStringLiteral("<button>") + inner + QStringLiteral("</button>");
+}
+
+}
+
+TEST(Document, FreshButtonWritesTheDefaultsInOrder)
+{
+    cButton button;
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"align", "0"},       {"BackGroundColor", "#000000"}, {"bold", "0"},        {"ButtonWidth", "150"},
+        {"textfont", ""},     {"caption", ""},                {"deltax", "0"},      {"deltay", "0"},
+        {"italic", "0"},      {"MDTextColor", "#000000"},     {"MOTextColor", "#000000"}, {"MyURL", ""},
+        {"TextColor", "#000000"}, {"TextSize", "0"},          {"underline", "0"},   {"Zoom", "0"},
+        {"Theme", ""},
+    };
+    const std::shared_ptr<XmlNode> node = button.OutXMLSave();
+    EXPECT_EQ(node->Name(), QStringLiteral("button"));
+    EXPECT_EQ(children(node), expected);
+    // The element stays usable after the call.
+    EXPECT_TRUE(node->ToString().startsWith(QStringLiteral("<button>"))) << node->ToString().toStdString();
+}
+
+TEST(Document, RoundTripRestoresTheStoredFields)
+{
+    const QString plugins = makeBundle();
+    writeTemplate(plugins, QStringLiteral("Steel"));
+    const QString longCaption = QStringLiteral("A caption that is well over fifty-seven bytes long, to wrap its text");
+    for (const QString &caption : {longCaption, QStringLiteral("Grüße – 日本語 ✓ 🎉"), QString()}) {
+        cButton written;
+        setEverything(written, caption);
+        ASSERT_TRUE(written.SetTheme(QStringLiteral("Steel")));
+        written.OpenInNewWindow = true;
+        written.shadowDrawShadow = true;
+        written.shadowBlur = 4;
+
+        // As the document file does it: the element inside a root element, read back alone.
+        XmlDocument file;
+        std::shared_ptr<XmlElement> root = file.CreateElement(QStringLiteral("root"));
+        root->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0.0"));
+        file.AppendChild(root);
+        root->AppendChild(file.ImportNode(written.OutXMLSave(), true));
+        const XmlDocument reread(file.ToString());
+
+        cButton read;
+        read.LoadButton(reread.DocumentElement()->FirstChild()->ToString());
+        expectSameStoredFields(written, read);
+        EXPECT_NE(read.LeftButtonPicture, nullptr);
+        EXPECT_FALSE(read.OpenInNewWindow);
+        EXPECT_FALSE(read.shadowDrawShadow);
+        EXPECT_EQ(read.shadowBlur, 0);
+    }
+    // A long caption's Base64 text is broken into lines of 76.
+    cButton button;
+    button.Caption = longCaption;
+    const QString encoded = children(button.OutXMLSave())[5].second;
+    EXPECT_EQ(encoded, EncodeBase64(longCaption, 76));
+    EXPECT_GT(encoded.size(), 76);
+}
+
+TEST(Document, WrittenDocumentIsWellFormedForAnIndependentParser)
+{
+    cButton button;
+    setEverything(button, QStringLiteral("<Tom & \"Jerry\"> — a caption long enough for two Base64 lines"));
+    button.TextFont = QStringLiteral("Font's <name>");
+    XmlDocument file;
+    std::shared_ptr<XmlElement> root = file.CreateElement(QStringLiteral("root"));
+    root->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0.0"));
+    file.AppendChild(root);
+    root->AppendChild(file.ImportNode(button.OutXMLSave(), true));
+
+    const QString path = TestFolders::root() + QStringLiteral("/button.vmark");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.ToString().toUtf8());
+    out.close();
+
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    ASSERT_TRUE(lint.waitForFinished(30000)) << "xmllint is needed for this test";
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+}
+
+TEST(Document, NamesAreReadIgnoringLetterCase)
+{
+    const struct {
+        QString xml;
+        std::function<bool(const cButton &)> check;
+    } cases[] = {
+        {element("<ALIGN>2</ALIGN>"), [](const cButton &b) { return b.Align == 2; }},
+        {element("<Align>3</Align>"), [](const cButton &b) { return b.Align == 3; }},
+        {element("<backgroundcolor>#0000FF</backgroundcolor>"), [](const cButton &b) { return b.BackGroundColor == RGB(0, 0, 255); }},
+        {element("<BUTTONWIDTH>200</BUTTONWIDTH>"), [](const cButton &b) { return b.ButtonWidth == 200; }},
+        {element("<myurl>" + EncodeBase64(QStringLiteral("a.html"), 76) + "</myurl>"), [](const cButton &b) { return b.MyURL == "a.html"; }},
+        {element("<zoom>100</zoom><Italic>1</Italic>"), [](const cButton &b) { return b.Zoom == 100 && b.Italic; }},
+        {element("<textcolor>lime</textcolor>"), [](const cButton &b) { return b.TextColor == RGB(0, 255, 0); }},
+        // Other root names, comments, white space and unknown children make no difference.
+        {"<design> <!-- note --> <width>9</width>\n<deltax>-3</deltax> </design>",
+         [](const cButton &b) { return b.DeltaX == -3 && b.ButtonWidth == 150; }},
+        // The later of two children wins.
+        {element("<TextSize>10</TextSize><textsize>12</textsize>"), [](const cButton &b) { return b.TextSize == 12; }},
+        {element("<bold>2</bold>"), [](const cButton &b) { return b.Bold; }},
+        {element("<bold>-1</bold><underline>yes</underline>"), [](const cButton &b) { return !b.Bold && !b.Underline; }},
+        {element("<TextSize>12.7</TextSize><deltay>x</deltay>"), [](const cButton &b) { return b.TextSize == 13 && b.DeltaY == 0; }},
+    };
+    for (const auto &c : cases) {
+        cButton button;
+        button.LoadButton(c.xml);
+        EXPECT_TRUE(c.check(button)) << c.xml.toStdString();
+    }
+
+    // A child without content leaves its field as it was.
+    cButton button;
+    button.Caption = QStringLiteral("kept");
+    button.TextFont = QStringLiteral("Arial");
+    button.LoadButton(element("<caption></caption><textfont/><Theme></Theme>"));
+    EXPECT_EQ(button.Caption, QStringLiteral("kept"));
+    EXPECT_EQ(button.TextFont, QStringLiteral("Arial"));
+}
+
+TEST(Document, SizesFromADocumentStayRenderable)
+{
+    const struct {
+        const char *width, *zoom;
+        int buttonWidth, zoomValue;
+    } cases[] = {
+        {"0", "0", 1, 0},
+        {"-40", "-5000", 1, -1000},
+        {"2147483647", "99999999", 10000, 1000},
+        {"10000", "1000", 10000, 1000},
+        {"450", "-1000", 450, -1000},
+    };
+    for (const auto &c : cases) {
+        cButton button;
+        button.LoadButton(element(QStringLiteral("<ButtonWidth>%1</ButtonWidth><Zoom>%2</Zoom>").arg(c.width, c.zoom)));
+        EXPECT_EQ(button.ButtonWidth, c.buttonWidth) << c.width;
+        EXPECT_EQ(button.Zoom, c.zoomValue) << c.zoom;
+    }
+    // The largest document button still renders.
+    cButton button;
+    setPieces(button, solid(10, 30, RGB(1, 1, 1)), solid(7, 30, RGB(2, 2, 2)), solid(10, 30, RGB(3, 3, 3)));
+    button.LoadButton(element("<ButtonWidth>99999</ButtonWidth><Zoom>99999</Zoom>"));
+    button.DrawButton();
+    EXPECT_EQ(button.GetWidth(), 200000);
+    EXPECT_EQ(button.GetHeight(), 600);
+}
+
+TEST(Document, BadInputChangesNothing)
+{
+    const QString plugins = makeBundle();
+    writeTemplate(plugins, QStringLiteral("Steel"));
+    writeTemplate(QFileInfo(plugins).absolutePath(), QStringLiteral("Outside"));
+
+    cButton before;
+    setEverything(before, QStringLiteral("Click Here!"));
+    for (const QString &text : {QStringLiteral("<button><align>2</align>"), QStringLiteral(""),
+                                QStringLiteral("<button><align>1</button>"), QStringLiteral("not xml at all")}) {
+        cButton button;
+        setEverything(button, QStringLiteral("Click Here!"));
+        EXPECT_THROW(button.LoadButton(text), XmlException) << text.toStdString();
+        expectSameStoredFields(before, button);
+    }
+
+    // A template name that leaves the plug-ins folder, or names none, loads nothing.
+    for (const char *name : {"../Outside", "Nowhere", ".."}) {
+        cButton button;
+        button.LoadButton(element(QStringLiteral("<Theme>%1</Theme><caption>%2</caption>")
+                                      .arg(EncodeBase64(QString::fromUtf8(name), 76), EncodeBase64(QStringLiteral("Hi"), 76))));
+        EXPECT_EQ(button.GetTheme(), QString()) << name;
+        EXPECT_EQ(button.LeftButtonPicture, nullptr) << name;
+        EXPECT_EQ(button.Caption, QStringLiteral("Hi"));
+        button.DrawButton();
+        EXPECT_EQ(button.FinalButtonPicture, nullptr);
+    }
+}

@@ -1,0 +1,274 @@
+#include "EngineFixtures.h"
+
+#include "Graphics.h"
+#include "Picture.h"
+#include "cButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace EngineFixtures;
+
+namespace {
+
+const Color kRed = RGB(255, 0, 0);
+const Color kBlue = RGB(0, 0, 255);
+
+Color pixel(Picture &picture, int x, int y)
+{
+    const QRgb p = picture.Image().pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// The colours of row 0 of the last render.
+std::vector<Color> row(cButton &button)
+{
+    std::vector<Color> result;
+    for (int x = 0; x < button.FinalButtonPicture->Width(); ++x)
+        result.push_back(pixel(*button.FinalButtonPicture, x, 0));
+    return result;
+}
+
+}
+
+TEST(Render, TilesCoverTheCapsInnerColumns)
+{
+    // Caps 10 wide; tiles of 1 and of 4 columns, each column its own colour.
+    const std::vector<Color> tile4 = {RGB(0, 100, 0), RGB(0, 110, 0), RGB(0, 120, 0), RGB(0, 130, 0)};
+    const struct {
+        int buttonWidth;
+        std::vector<Color> tile;
+    } cases[] = {{150, {RGB(0, 200, 0)}}, {150, tile4}, {15, tile4}};
+    for (const auto &c : cases) {
+        cButton button;
+        button.ButtonWidth = c.buttonWidth;
+        setPieces(button, solid(10, 30, kRed), columns(30, c.tile), solid(10, 30, kBlue));
+        button.DrawButton();
+        ASSERT_EQ(button.FinalButtonPicture->Width(), c.buttonWidth);
+        ASSERT_EQ(button.FinalButtonPicture->Height(), 30);
+        const std::vector<Color> colours = row(button);
+        const int tileWidth = int(c.tile.size());
+        for (int x = 0; x < c.buttonWidth; ++x) {
+            Color expected;
+            if (c.buttonWidth == 15)
+                expected = x < 5 ? kRed : kBlue;  // the right cap at x 5 lies over the left; no tile
+            else if (x < 9)
+                expected = kRed;
+            else if (x <= 140)
+                expected = c.tile[(x - 9) % tileWidth];  // the last tile ends at column 140
+            else
+                expected = kBlue;
+            EXPECT_EQ(colours[x], expected) << "width " << c.buttonWidth << " tile " << tileWidth << " column " << x;
+        }
+    }
+}
+
+TEST(Render, NothingChangesWithoutPiecesOrWidth)
+{
+    cButton button;
+    setPieces(button, solid(10, 30, kRed), solid(1, 30, kRed), solid(10, 30, kBlue));
+    button.DrawButton();
+    const std::shared_ptr<Picture> previous = button.FinalButtonPicture;
+
+    button.ButtonWidth = 0;
+    button.DrawButton();
+    EXPECT_EQ(button.FinalButtonPicture, previous);
+
+    button.ButtonWidth = 150;
+    button.ButtonOnMiddle = nullptr;
+    button.MouseOver = true;
+    button.DrawButton();
+    EXPECT_EQ(button.FinalButtonPicture, previous);
+    EXPECT_EQ(button.GetWidth(), 150);
+    EXPECT_EQ(button.GetHeight(), 30);
+
+    // A button without any template renders nothing and reports the defaults.
+    cButton empty;
+    empty.DrawButton();
+    EXPECT_EQ(empty.FinalButtonPicture, nullptr);
+    EXPECT_EQ(empty.GetWidth(), 0);
+    EXPECT_EQ(empty.GetHeight(), 5);
+}
+
+TEST(Render, StateChoosesPiecesAndCaptionColour)
+{
+    cButton button;
+    button.LeftButtonPicture = button.MiddleButtonPicture = button.RightButtonPicture = solid(10, 30, RGB(1, 1, 1));
+    button.ButtonOnLeft = button.ButtonOnMiddle = button.ButtonOnRight = solid(10, 30, RGB(2, 2, 2));
+    button.ButtonDownLeft = button.ButtonDownMiddle = button.ButtonDownRight = solid(10, 30, RGB(3, 3, 3));
+    const struct {
+        bool over, down;
+        int grey;
+    } cases[] = {{false, false, 1}, {true, false, 2}, {false, true, 3}, {true, true, 3}};
+    for (const auto &c : cases) {
+        button.MouseOver = c.over;
+        button.MouseDown = c.down;
+        button.DrawButton();
+        EXPECT_EQ(pixel(*button.FinalButtonPicture, 75, 15), RGB(c.grey, c.grey, c.grey))
+            << c.over << c.down;
+        EXPECT_EQ(button.MouseOver, c.over);
+        EXPECT_EQ(button.MouseDown, c.down);
+    }
+}
+
+TEST(Render, ZoomScalesBothSidesAndNeverBelowOnePixel)
+{
+    const struct {
+        int zoom, width, height;
+    } cases[] = {{0, 150, 30}, {50, 150, 30}, {100, 300, 60}, {1, 3, 1}, {-20, 1, 1}, {75, 225, 45}};
+    for (const auto &c : cases) {
+        cButton button;
+        setPieces(button, solid(10, 30, kRed), solid(1, 30, kRed), solid(10, 30, kBlue));
+        button.Zoom = c.zoom;
+        button.DrawButton();
+        EXPECT_EQ(button.GetWidth(), c.width) << "zoom " << c.zoom;
+        EXPECT_EQ(button.GetHeight(), c.height) << "zoom " << c.zoom;
+        EXPECT_EQ(button.FinalButtonPicture->Width(), c.width);
+        EXPECT_EQ(button.FinalButtonPicture->Height(), c.height);
+    }
+}
+
+namespace {
+
+// The button rendered without its caption, with the caption then drawn by hand where it
+// belongs: what a render with the caption must give.
+std::shared_ptr<Picture> expectedWithCaption(cButton &button, int x, int yTop)
+{
+    const QString caption = button.Caption;
+    button.Caption.clear();
+    button.DrawButton();
+    std::shared_ptr<Picture> picture = button.FinalButtonPicture;
+    button.Caption = caption;
+    std::shared_ptr<Graphics> g = picture->Graphics();
+    g->TextFont = button.TextFont;
+    g->TextSize = button.TextSize;
+    g->Bold = button.Bold;
+    g->ForeColor = button.TextColor;
+    g->DrawString(caption, x, yTop + g->TextAscent());
+    return picture;
+}
+
+int textWidth(cButton &button)
+{
+    std::shared_ptr<Picture> probe = Picture::NewPicture(1, 1, 32);
+    std::shared_ptr<Graphics> g = probe->Graphics();
+    g->TextFont = button.TextFont;
+    g->TextSize = button.TextSize;
+    g->Bold = button.Bold;
+    return g->StringWidth(button.Caption);
+}
+
+int lineHeight(cButton &button)
+{
+    std::shared_ptr<Picture> probe = Picture::NewPicture(1, 1, 32);
+    std::shared_ptr<Graphics> g = probe->Graphics();
+    g->TextFont = button.TextFont;
+    g->TextSize = button.TextSize;
+    return g->TextHeight();
+}
+
+}
+
+TEST(Render, CaptionIsPlacedFromTheUnscaledNormalCaps)
+{
+    const struct {
+        int align, zoom, deltaX, deltaY;
+        bool shadow;
+    } cases[] = {
+        {1, 100, 0, 0, false}, {0, 0, 0, 0, false}, {2, 0, 0, 0, false}, {3, 100, 0, 0, false},
+        {4, 0, 7, 0, false},   {1, 0, 3, -4, false}, {1, 0, 0, 0, true},  {2, 50, 0, 0, true},
+    };
+    for (const auto &c : cases) {
+        cButton button;
+        // Normal caps 10 and 14 wide; the other states' caps differ, which must not matter.
+        button.LeftButtonPicture = solid(10, 30, kRed);
+        button.MiddleButtonPicture = solid(1, 30, kRed);
+        button.RightButtonPicture = solid(14, 30, kRed);
+        button.ButtonOnLeft = button.ButtonDownLeft = solid(3, 30, kRed);
+        button.ButtonOnMiddle = button.ButtonDownMiddle = solid(2, 30, kRed);
+        button.ButtonOnRight = button.ButtonDownRight = solid(5, 30, kRed);
+        button.Caption = QStringLiteral("Click Here!");
+        button.TextFont = QStringLiteral("Arial");
+        button.TextSize = 14;
+        button.TextColor = RGB(255, 255, 255);
+        button.Align = c.align;
+        button.Zoom = c.zoom;
+        button.DeltaX = c.deltaX;
+        button.DeltaY = c.deltaY;
+        button.shadowDrawShadow = c.shadow;
+        button.shadowBlur = 2;
+        button.shadowOffset = 5;
+
+        button.Caption.clear();
+        button.DrawButton();
+        button.Caption = QStringLiteral("Click Here!");
+        const int width = button.GetWidth();
+        const int height = button.GetHeight();
+        const int w = textWidth(button);
+        int x = 0;
+        if (c.align <= 1)
+            x = 10;
+        else if (c.align == 2)
+            x = (width - w) / 2;
+        else if (c.align == 3)
+            x = width - 14 - w;
+        const int y = (height - lineHeight(button)) / 2;
+
+        const std::shared_ptr<Picture> expected = expectedWithCaption(button, x + c.deltaX, y + c.deltaY);
+        button.DrawButton();
+        EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString())
+            << "align " << c.align << " zoom " << c.zoom << " shadow " << c.shadow;
+    }
+}
+
+TEST(Render, CaptionTopDividesTowardZero)
+{
+    // A button 5 pixels lower than a line of text: (H - line) / 2 is -5 / 2 = -2, not -3.
+    cButton button;
+    button.TextFont = QStringLiteral("Arial");
+    button.TextSize = 20;
+    button.Caption = QStringLiteral("Hg");
+    button.TextColor = RGB(255, 255, 255);
+    button.Align = 1;
+    const int height = lineHeight(button) - 5;
+    ASSERT_GT(height, 0);
+    setPieces(button, solid(10, height, kRed), solid(1, height, kRed), solid(10, height, kBlue));
+    const std::shared_ptr<Picture> expected = expectedWithCaption(button, 10, -2);
+    button.DrawButton();
+    EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString());
+}
+
+TEST(Render, CaptionNeverTouchesTheMask)
+{
+    // A half-transparent button with a transparent strip; the caption moved over the strip
+    // changes pixels only.
+    cButton button;
+    setPieces(button, solid(10, 30, kRed, 128), solid(1, 30, kRed, 255), solid(10, 30, kBlue, 0));
+    button.TextFont = QStringLiteral("Arial");
+    button.TextSize = 14;
+    button.Align = 2;
+    button.DeltaY = 5;
+    button.TextColor = RGB(255, 255, 0);
+    button.DrawButton();
+    const QImage without = button.FinalButtonPicture->Mask()->Image();
+    const QImage pixelsWithout = button.FinalButtonPicture->Image();
+    button.Caption = QStringLiteral("Caption over glass");
+    button.DrawButton();
+    EXPECT_EQ(button.FinalButtonPicture->Mask()->Image(), without);
+    EXPECT_NE(button.FinalButtonPicture->Image(), pixelsWithout);
+}
+
+TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentred)
+{
+    cButton button;
+    button.ButtonWidth = 100;
+    setPieces(button, solid(10, 20, kRed), solid(1, 20, kRed), solid(10, 20, kBlue));
+    button.shadowDrawShadow = true;
+    button.shadowBlur = 2;
+    button.shadowOffset = 5;
+    button.DrawButton();
+    EXPECT_EQ(button.GetWidth(), 113);
+    EXPECT_EQ(button.GetHeight(), 28);
+    EXPECT_EQ(pixel(*button.FinalButtonPicture, 6, 4), kRed);
+    EXPECT_EQ(pixel(*button.FinalButtonPicture, 105, 23), kBlue);
+    EXPECT_EQ(button.FinalButtonPicture->Mask()->Image().constScanLine(4)[6], 0);
+}
