@@ -154,7 +154,7 @@ TEST(VersionCheck, ScansTheScannedDescriptionsOfALoopbackServer)
     } cases[] = {
         {"/new.plist", 5, "New version found", "2.0"},
         {"/same.plist", 0, "No new version", "1.0.0"},
-        {"/decorated.plist", 0, "No new version", "2.00"},
+        {"/decorated.plist", 0, "No new version", "1.00.0"},
         {"/entities.plist", 0, "No new version", "1.0 & up"},
         {"/unicode.plist", 5, "New version found", "2.0\u03b2"},
         {"/garbage.plist", 5, "New version found", "3.0"},

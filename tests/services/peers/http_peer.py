@@ -30,7 +30,7 @@ DESCRIPTIONS = {
         "productDownloadURL": ["http://127.0.0.1/one.zip", "http://127.0.0.1/two.zip"],
     },
     "same": {"productVersion": "1.0.0", "productPageURL": "http://127.0.0.1/same"},
-    "decorated": {"productVersion": "2.00"},
+    "decorated": {"productVersion": "1.00.0"},
     "entities": {"productVersion": "1.0 & up", "productReleaseNotes": "a < b > c & \"d\""},
     "unicode": {"productVersion": "2.0\u03b2", "productReleaseNotes": "Gr\u00f6\u00dfere Kn\u00f6pfe \u2713"},
     "minimal": {"productVersion": "1.0.1"},

@@ -1,0 +1,57 @@
+#include "SystemDescription.h"
+
+#include "ServicesFixture.h"
+
+#include <QRegularExpression>
+
+TEST(SystemDescription, VersionTextFromTheSystemAnswer)
+{
+    const struct
+    {
+        int response;
+        const char *text;
+    } cases[] = {{0x1039, "10.3.9"}, {0x1049, "10.4.9"}, {0x1058, "10.5.8"}, {0x1250, "12.5.0"}, {0x50, "0.5.0"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(SystemDescription::VersionText(c.response), c.text);
+}
+
+TEST(SystemDescription, ProcessorTable)
+{
+    const struct
+    {
+        int code;
+        const char *name;
+    } cases[] = {
+        {0, "68000"},          {1, "68010"},          {2, "68020"},         {3, "68030"},
+        {4, "68040"},          {0x101, "PowerPC 601"}, {0x103, "PowerPC 603"}, {0x104, "PowerPC 604"},
+        {0x106, "PowerPC 603e"}, {0x107, "PowerPC 603ev"}, {0x108, "G3"},   {0x109, "PowerPC 604e"},
+        {0x10A, "PowerPC 604ev"}, {0x10C, "G4"},
+        {5, "unknown"},        {12, "unknown"},       {0x102, "unknown"},   {0x105, "unknown"},
+        {0x10B, "unknown"},    {0x10D, "unknown"},    {-1, "unknown"},      {0x7fffffff, "unknown"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SystemDescription::typeOfCPU(c.code), c.name) << c.code;
+}
+
+class SystemQueries : public ServicesFixture
+{
+};
+
+TEST_F(SystemQueries, AnswersOfTheSystemAndTheirAbsence)
+{
+    dialogs->GestaltAnswers = {{"sysv", 0x1049}, {"cput", 0x10C}};
+    EXPECT_EQ(SystemDescription::GetSystem(), "10.4.9");
+    EXPECT_EQ(SystemDescription::GetCPU(), "G4");
+
+    dialogs->GestaltAnswers.clear();
+    EXPECT_EQ(SystemDescription::GetSystem(), "");
+    EXPECT_EQ(SystemDescription::GetCPU(), "");
+}
+
+TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsUnknown)
+{
+    SetDialogService(nullptr);
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\.\\d$").match(SystemDescription::GetSystem()).hasMatch())
+        << SystemDescription::GetSystem().toStdString();
+    EXPECT_EQ(SystemDescription::GetCPU(), "unknown");
+}
