@@ -82,7 +82,9 @@ std::shared_ptr<Kind> storedValue(const QString &key, int32_t type)
     if (!store()->HasKey(key))
         return nullptr;
     const auto value = store()->Value(key);
-    if (Checked(value).Type() != type)
+    // A key that a hand-edited file left without a value reads as any other mismatch: the
+    // default, so one damaged entry cannot stop every start or every recent-file update.
+    if (!value || value->Type() != type)
         return nullptr;
     return CheckedCast<Kind>(value);
 }

@@ -123,9 +123,10 @@ TEST(Preferences, GettersAnswerTheDefaultForAnotherKind)
     Preferences::SetObjectValue("list", list({integer(1)}));
     EXPECT_EQ(Preferences::IntegerValue("list", -1), -1);
 
-    // Only a hand-made file holds a key with no value; reading it is an error.
+    // Only a hand-made file holds a key with no value; it reads as the default.
     Preferences::SetObjectValue("hollow", nullptr);
-    EXPECT_THROW(Preferences::IntegerValue("hollow", 0), NilObjectException);
+    EXPECT_EQ(Preferences::IntegerValue("hollow", 4), 4);
+    EXPECT_TRUE(Preferences::BooleanValue("hollow", true));
 }
 
 TEST(Preferences, StoredObjectsAreSharedWithTheStore)
