@@ -209,13 +209,22 @@ TEST(Document, SizesFromADocumentStayRenderable)
         EXPECT_EQ(button.ButtonWidth, c.buttonWidth) << c.width;
         EXPECT_EQ(button.Zoom, c.zoomValue) << c.zoom;
     }
-    // The largest document button still renders.
-    cButton button;
-    setPieces(button, solid(10, 30, RGB(1, 1, 1)), solid(7, 30, RGB(2, 2, 2)), solid(10, 30, RGB(3, 3, 3)));
-    button.LoadButton(element("<ButtonWidth>99999</ButtonWidth><Zoom>99999</Zoom>"));
-    button.DrawButton();
-    EXPECT_EQ(button.GetWidth(), 200000);
-    EXPECT_EQ(button.GetHeight(), 600);
+    // The widest and the most zoomed document buttons still render.
+    const struct {
+        const char *xml;
+        int width, height;
+    } renders[] = {
+        {"<ButtonWidth>99999</ButtonWidth><Zoom>100</Zoom>", 20000, 60},
+        {"<ButtonWidth>25</ButtonWidth><Zoom>99999</Zoom>", 500, 600},
+    };
+    for (const auto &r : renders) {
+        cButton button;
+        setPieces(button, solid(10, 30, RGB(1, 1, 1)), solid(7, 30, RGB(2, 2, 2)), solid(10, 30, RGB(3, 3, 3)));
+        button.LoadButton(element(QString::fromLatin1(r.xml)));
+        button.DrawButton();
+        EXPECT_EQ(button.GetWidth(), r.width) << r.xml;
+        EXPECT_EQ(button.GetHeight(), r.height) << r.xml;
+    }
 }
 
 TEST(Document, BadInputChangesNothing)

@@ -1,0 +1,262 @@
+#include "EngineFixtures.h"
+
+#include "FolderItem.h"
+#include "ProductSettings.h"
+#include "Random.h"
+#include "Strings.h"
+#include "TestFolders.h"
+#include "cButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A button as the export finds it: last render 150 x 30, "Click Here!" centred in Arial 14.
+void exportReady(cButton &button)
+{
+    button.RealWidth = 150;
+    button.Height = 30;
+    button.Caption = QStringLiteral("Click Here!");
+    button.TextFont = QStringLiteral("Arial");
+    button.TextSize = 14;
+    button.Align = 2;
+    button.MOTextColor = RGB(255, 0, 0);
+    button.MDTextColor = RGB(0, 0, 255);
+}
+
+// A golden style sheet: written with line feeds, compared with CR line ends.
+QString golden(const QString &name, const QString &className)
+{
+    QFile file(TestFolders::sourceDir() + QStringLiteral("/engine/golden/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing golden ") + name;
+    return QString::fromUtf8(file.readAll())
+        .replace(QLatin1Char('\n'), QLatin1Char('\r'))
+        .replace(QStringLiteral("@CLASS@"), className)
+        .replace(QStringLiteral("@URL@"), QString::fromUtf8(Product::kProductURL));
+}
+
+// The class name that the next new Random draws.
+QString seededClassName(uint32_t seed)
+{
+    Random::SetDefaultSeed(seed);
+    return QStringLiteral("tolv_button_") + Str(Random().InRange(1, 999999));
+}
+
+std::string visible(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\r'), QStringLiteral("\\r\n")).toStdString();
+}
+
+}
+
+TEST(WebOutput, ImageTag)
+{
+    cButton button;
+    exportReady(button);
+    EXPECT_EQ(button.OutHTMLGet(QStringLiteral("click_here!.png")),
+              QStringLiteral("<img src=\"click_here!.png\" height=\"30\" width=\"150\" alt=\"click_here!.png\">"));
+}
+
+TEST(WebOutput, StyleSheetGoldens)
+{
+    const QString expectedClass = seededClassName(4242);
+    cButton button;
+    exportReady(button);
+    QString className = QStringLiteral("stale");
+    QString css = button.OutCSSGet(className, QStringLiteral("click_here!.png"));
+    EXPECT_EQ(className, expectedClass);
+    EXPECT_EQ(visible(css), visible(golden(QStringLiteral("plain.css"), className)));
+
+    button.Italic = true;
+    button.Bold = true;
+    button.Underline = true;
+    button.Align = 1;
+    button.DeltaX = 3;
+    button.DeltaY = -2;
+    css = button.OutCSSGet(className, QStringLiteral("click_here!.png"));
+    EXPECT_EQ(visible(css), visible(golden(QStringLiteral("offset.css"), className)));
+    EXPECT_FALSE(css.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(css.endsWith(QLatin1Char('\r')));
+}
+
+TEST(WebOutput, StyleSheetVariants)
+{
+    const struct {
+        int align, deltaX, deltaY;
+        bool italic, bold;
+        const char *part;  // with C for the class name
+    } cases[] = {
+        {0, 0, 0, false, false, "\ttext-align: ;\r}\r\r\rdiv.C a:hover {"},
+        {3, 0, 0, false, false, "\ttext-align: right;\r"},
+        {7, 0, 0, false, false, "\ttext-align: ;\r"},
+        {2, 3, 0, false, false, "\rdiv.C span {\r\tposition: relative;\r\tleft:3px;\r\t}\r\r\rdiv.C a:hover {"},
+        {2, 0, -2, false, false, "\rdiv.C span {\r\tposition: relative;\r\ttop:-2px;\r\t}\r\r\rdiv.C a:hover {"},
+        {2, 0, 0, true, false, "\tfont-size:14px;\r\tfont-style: italic;\r\tline-height: 30px;\r"},
+        {2, 0, 0, false, true, "\tfont-size:14px;\r\tfont-weight: bold;\r\tline-height: 30px;\r"},
+    };
+    for (const auto &c : cases) {
+        cButton button;
+        exportReady(button);
+        button.Align = c.align;
+        button.DeltaX = c.deltaX;
+        button.DeltaY = c.deltaY;
+        button.Italic = c.italic;
+        button.Bold = c.bold;
+        QString className;
+        const QString css = button.OutCSSGet(className, QStringLiteral("b.png"));
+        const QString part = QString::fromLatin1(c.part).replace(QStringLiteral("div.C"), QStringLiteral("div.") + className);
+        EXPECT_TRUE(css.contains(part)) << c.part << "\n" << visible(css);
+    }
+}
+
+TEST(WebOutput, ClassNamesAreDrawnFromOneToAMillion)
+{
+    Random::ClearDefaultSeed();
+    cButton button;
+    exportReady(button);
+    const QRegularExpression form(QStringLiteral("^tolv_button_([1-9][0-9]{0,5})$"));
+    for (int i = 0; i < 20; ++i) {
+        QString className;
+        button.OutCSSGet(className, QStringLiteral("b.png"));
+        const QRegularExpressionMatch match = form.match(className);
+        ASSERT_TRUE(match.hasMatch()) << className.toStdString();
+        EXPECT_LE(match.captured(1).toInt(), 999999);
+    }
+}
+
+TEST(WebOutput, LinkAndMarkup)
+{
+    cButton button;
+    exportReady(button);
+    QString head = QStringLiteral("old");
+    QString body = QStringLiteral("old");
+    button.MyURL = QStringLiteral("https://www.example.com/");
+    button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("tolv_button_77"));
+    EXPECT_EQ(head, QStringLiteral("<link href=\"tolv_style.css\" rel=\"stylesheet\" type=\"text/css\">"));
+    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\r\t<a href=\"https://www.example.com/\">"
+                                                    "Click Here!</a>\r</div>")));
+
+    button.MyURL.clear();
+    button.OpenInNewWindow = true;
+    button.DeltaY = -2;
+    button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("tolv_button_77"));
+    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\r\t<a href=\"\" target=\"_blank\">"
+                                                    "<span>Click Here!</span></a>\r</div>")));
+}
+
+TEST(WebOutput, DesignTextsCannotChangeThePageOrStyleSheet)
+{
+    cButton button;
+    exportReady(button);
+    button.Caption = QStringLiteral("<script>alert('x')</script> & \"q\"");
+    QString head, body;
+    button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("c"));
+    EXPECT_TRUE(body.contains(QStringLiteral(
+        ">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;q&quot;</a>")))
+        << visible(body);
+
+    const struct {
+        const char *url;
+        const char *href;
+    } links[] = {
+        {"javascript:alert(1)", ""},
+        {" JaVaScRiPt:alert(1)", ""},
+        {"java\tscript:alert(1)", ""},
+        {"data:text/html,<b>x</b>", ""},
+        {"vbscript:msgbox", ""},
+        {"file:///etc/passwd", ""},
+        {"https://ex.com/?a=1&b=2", "https://ex.com/?a=1&amp;b=2"},
+        {"HTTP://EX.COM", "HTTP://EX.COM"},
+        {"mailto:me@example.com", "mailto:me@example.com"},
+        {"tel:+4912345", "tel:+4912345"},
+        {"ftp://files.example.com/a", "ftp://files.example.com/a"},
+        {"page.html", "page.html"},
+        {"/shop/cart?x=1:2", "/shop/cart?x=1:2"},
+        {"#top", "#top"},
+        {"x\" onclick=\"y", "x&quot; onclick=&quot;y"},
+    };
+    for (const auto &l : links) {
+        button.MyURL = QString::fromUtf8(l.url);
+        button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("c"));
+        EXPECT_TRUE(body.contains(QStringLiteral("<a href=\"") + QString::fromUtf8(l.href) + QStringLiteral("\">")))
+            << l.url << "\n" << visible(body);
+    }
+
+    button.TextFont = QStringLiteral("Evil'; } body { background: url(x) } a\\b\nc");
+    QString className;
+    QString css = button.OutCSSGet(className, QStringLiteral("a b#c?d%e'f\"g\\h\x01.png"));
+    EXPECT_TRUE(css.contains(QStringLiteral("\tfont-family: 'Evil\\'; } body { background: url(x) } a\\\\b\\a c';\r")))
+        << visible(css);
+    EXPECT_TRUE(css.contains(QStringLiteral("\tbackground: url('a%20b%23c%3Fd%25e%27f%22g\\\\h%01.png') top left")))
+        << visible(css);
+
+    const QString tag = button.OutHTMLGet(QStringLiteral("a b#c?d%e'f\"g&<.png"));
+    EXPECT_EQ(tag, QStringLiteral("<img src=\"a%20b%23c%3Fd%25e%27f%22g&amp;&lt;.png\" height=\"30\" width=\"150\" "
+                                  "alt=\"a b#c?d%e&#39;f&quot;g&amp;&lt;.png\">"));
+}
+
+TEST(WebOutput, FileNameFromTheCaption)
+{
+    const QString folderPath = TestFolders::root() + QStringLiteral("/export");
+    QDir().mkpath(folderPath);
+    const auto folder = std::make_shared<FolderItem>(folderPath);
+    const struct {
+        const char *caption;
+        const char *extension;
+        const char *name;
+    } cases[] = {
+        {"  Click Here!  ", "png", "click_here!.png"},
+        {"", "png", "button.png"},
+        {" \t ", "jpg", "button.jpg"},
+        {"ABCDEFGHIJ KLMNOPQRST UVWXYZ1234", "png", "abcdefghij_klmnopqrst_uvw.png"},
+        {"Grüße", "png", "grüße.png"},
+        {"#1 Deal?", "png", "#1_deal?.png"},
+        {"../../etc/passwd", "png", "_._.._etc_passwd.png"},
+        {".hidden", "png", "_hidden.png"},
+        {"a\\b\tc\x01" "d", "png", "a_b_c_d.png"},
+    };
+    for (const auto &c : cases) {
+        cButton button;
+        button.Caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(button.GetFileName(folder, QString::fromLatin1(c.extension)), QString::fromUtf8(c.name)) << c.caption;
+    }
+    cButton button;
+    button.Caption = QStringLiteral("x") + QChar(0) + QStringLiteral("y");
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("png")), QStringLiteral("x_y.png"));
+}
+
+TEST(WebOutput, FileNameSkipsTakenNames)
+{
+    const QString folderPath = TestFolders::root() + QStringLiteral("/export");
+    QDir().mkpath(folderPath);
+    const auto folder = std::make_shared<FolderItem>(folderPath);
+    cButton button;
+    button.Caption = QStringLiteral("Click Here!");
+
+    QFile(folderPath + QStringLiteral("/click_here!.png")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("png")), QStringLiteral("click_here!_1.png"));
+    QFile(folderPath + QStringLiteral("/click_here!_1.png")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("png")), QStringLiteral("click_here!_2.png"));
+    // Another extension is another name.
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("jpg")), QStringLiteral("click_here!.jpg"));
+    // A folder and a dangling link take a name too.
+    QDir().mkpath(folderPath + QStringLiteral("/click_here!_2.png"));
+    ASSERT_TRUE(QFile::link(folderPath + QStringLiteral("/nowhere"), folderPath + QStringLiteral("/click_here!_3.png")));
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("png")), QStringLiteral("click_here!_4.png"));
+    // The name's 25 characters come before the counter.
+    button.Caption = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QFile(folderPath + QStringLiteral("/abcdefghijklmnopqrstuvwxy.png")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(button.GetFileName(folder, QStringLiteral("png")), QStringLiteral("abcdefghijklmnopqrstuvwxy_1.png"));
+
+    // Without a usable folder nothing is tested.
+    button.Caption = QStringLiteral("Click Here!");
+    EXPECT_EQ(button.GetFileName(nullptr, QStringLiteral("png")), QStringLiteral("click_here!.png"));
+    EXPECT_EQ(button.GetFileName(std::make_shared<FolderItem>(folderPath + QStringLiteral("/missing")), QStringLiteral("png")),
+              QStringLiteral("click_here!.png"));
+    EXPECT_EQ(QDir(folderPath).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 5);
+}
