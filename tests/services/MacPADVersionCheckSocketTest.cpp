@@ -34,12 +34,10 @@ struct Outcome
 Outcome runCheck(const QString &url, const QString &current, int timeout = 10000)
 {
     Outcome outcome;
-    bool ended = false;
     {
         struct Check : RecordingCheck
         {
             Outcome *out = nullptr;
-            bool *ended = nullptr;
             void Finished(int code) override
             {
                 out->codes.push_back(code);
@@ -50,16 +48,15 @@ Outcome runCheck(const QString &url, const QString &current, int timeout = 10000
                 out->downloads.clear();
                 for (int i = 0; i < DownloadURLCount(); ++i)
                     out->downloads << DownloadURL(i);
-                *ended = true;
             }
         };
         auto check = std::make_shared<Check>();
         check->out = &outcome;
-        check->ended = &ended;
         check->Timeout = timeout;
         check->CheckVersion(url, current);
     }
-    (void)QTest::qWaitFor([&] { return ended && RecordingCheck::live == 0; }, timeout + 5000);
+    // Every outcome lets the check go, so no check left alive means it has ended.
+    (void)QTest::qWaitFor([] { return RecordingCheck::live == 0; }, timeout + 5000);
     QTest::qWait(50);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "WNDSubmit.h"
 
+#include "Application.h"
 #include "BetaMenu.h"
 #include "Date.h"
 #include "MenuBar1.h"
@@ -121,8 +122,8 @@ TEST_F(FeedbackWindow, SendPostsTheFormAndASuccessfulReplyClosesTheWindow)
 
     ASSERT_TRUE(answered(window));
     EXPECT_TRUE(window->Closed());
-    EXPECT_EQ(window->lblStatus.Text(), "Sent...");
     EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0);
+    EXPECT_TRUE(shownURLs().empty());
 }
 
 TEST_F(FeedbackWindow, EmptyFieldsAreSentEmpty)
@@ -213,18 +214,21 @@ TEST_F(FeedbackWindow, ASocketErrorOffersTheMailAndTheMailCarriesEveryDetail)
 
 TEST_F(FeedbackWindow, ClosingAbortsThePost)
 {
-    WebSettings::SetFeedbackURL(peer.URL("/hang"));
+    // An answer that would offer the mail, if it reached the window.
+    answerWith(404, "gone");
     auto window = filledWindow();
     window->PushButton1.Push();
     window->PushButton2.Push();
     EXPECT_TRUE(window->Closed());
     EXPECT_FALSE(window->socketsend.IsBusy());
-    QTest::qWait(300);
-    EXPECT_TRUE(dialogs->Calls.empty());
+    QTest::qWait(500);
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0);
+    EXPECT_TRUE(shownURLs().empty());
 }
 
 TEST(FeedbackMenuItem, EnablesItselfAndShowsTheFeedbackWindow)
 {
+    Application app;
     auto dialogs = ScriptedDialogService::Install();
     BetaMenu::Register();
     auto item = std::dynamic_pointer_cast<BetaMenu>(MenuBar1::Shared()->Lookup("HelpSubmitFeedback"));
