@@ -86,6 +86,8 @@ bool ButtonExport::Run()
     if (!makeExportFolder())
         return false;
 
+    // The pictures take their size from the last render; make it the current design's.
+    button->DrawButton();
     const auto picture = kind == CSSButton ? button->OutCSSGetButton(true) : button->OutHTMLGetButton();
     if (!picture || !button->FinalButtonPicture)
         return fail(QStringLiteral("The button could not be drawn, so nothing was exported."));
@@ -117,8 +119,8 @@ bool ButtonExport::canRender()
                           && b.ButtonOnMiddle && b.ButtonOnRight && b.ButtonDownLeft && b.ButtonDownMiddle
                           && b.ButtonDownRight;
     if (!complete) {
-        return fail(QStringLiteral("The button cannot be exported because its template \"%1\" is not installed.")
-                        .arg(b.GetTheme()));
+        const QString name = b.GetTheme().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(b.GetTheme());
+        return fail(QStringLiteral("The button cannot be exported because its template%1 is not installed.").arg(name));
     }
     return true;
 }

@@ -55,9 +55,13 @@ void cButtonEditor::Paint(Graphics &g)
     g.DrawRect(0, 0, g.Width(), g.Height());
 
     g.ForeColor = RGB(168, 168, 168);
-    const QString note = Str(MyButton->GetWidth()) + "x" + Str(MyButton->GetHeight()) + " " + Localize::kPixels()
-                         + EndOfLine() + Localize::kZoom() + ": " + Format(MyButton->Zoom / 50.0, "#.00") + "x";
-    g.DrawString(note, 5, g.TextAscent() + 5);
+    g.DrawString(Note(), 5, g.TextAscent() + 5);
+}
+
+QString cButtonEditor::Note() const
+{
+    return Str(MyButton->GetWidth()) + "x" + Str(MyButton->GetHeight()) + " " + Localize::kPixels() + EndOfLine()
+           + Localize::kZoom() + ": " + Format(MyButton->Zoom / 50.0, "#.00") + "x";
 }
 
 bool cButtonEditor::MouseDown(int x, int y)

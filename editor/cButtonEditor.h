@@ -24,6 +24,8 @@ public:
     void Update();
     // Whether (x, y), in the surface's pixels, lies strictly inside the centred button.
     bool InButton(int x, int y) const;
+    // The size and zoom note of the corner: "150x24 Pixels", a line end, "Zoom: 1.00x".
+    QString Note() const;
 
     void Paint(Graphics &g) override;
     bool MouseDown(int x, int y) override;

@@ -1,0 +1,272 @@
+#include "EditorFixture.h"
+
+#include "ButtonStyleList.h"
+#include "DocumentItems.h"
+#include "FileType.h"
+#include "FolderItem.h"
+#include "SaveAsDialog.h"
+#include "ScriptedDialogService.h"
+#include "XmlNode.h"
+#include "SpecialFolder.h"
+#include "WNDMain.h"
+#include "cButton.h"
+#include "cButtonEditor.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::MakeBundle({"Alpha", "Beta"});
+        application.LoadTemplates();
+        dialogs = ScriptedDialogService::Install();
+        folder = EditorFixture::NewFolder("documents");
+    }
+
+    void TearDown() override
+    {
+        SetDialogService(nullptr);
+    }
+
+    std::shared_ptr<WNDMain> newWindow()
+    {
+        auto window = NewWindow<WNDMain>();
+        windows.push_back(window);
+        return window;
+    }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TestApplication application;
+    std::shared_ptr<ScriptedDialogService> dialogs;
+    QString folder;
+    std::vector<std::shared_ptr<WNDMain>> windows;
+};
+
+TEST_F(DocumentTest, NewWindowShowsTheNewButtonWithTheFirstTemplate)
+{
+    const auto window = newWindow();
+    EXPECT_EQ(window->Title(), "Untitled Button");
+    EXPECT_EQ(window->Width(), 795);
+    EXPECT_EQ(window->Height(), 340);
+    EXPECT_EQ(window->MinWidth, 750);
+    EXPECT_EQ(window->MinHeight, 340);
+    EXPECT_EQ(window->MaxWidth, 32000);
+    EXPECT_EQ(window->MaxHeight, 340);
+    EXPECT_FALSE(window->ZoomIcon);
+    EXPECT_EQ(window->LSTStyles->ListIndex(), 0);
+
+    const cButton &button = *window->ButtonEditor->MyButton;
+    EXPECT_EQ(button.Caption, "Click Here!");
+    EXPECT_EQ(button.TextFont, "Arial");
+    EXPECT_EQ(button.TextSize, 14);
+    EXPECT_EQ(button.ButtonWidth, 150);
+    EXPECT_EQ(button.Zoom, 50);
+    EXPECT_EQ(button.Align, 2);
+    EXPECT_EQ(button.GetTheme(), "Alpha");
+    ASSERT_NE(button.FinalButtonPicture, nullptr);
+    EXPECT_EQ(button.GetWidth(), 150);
+    EXPECT_EQ(button.GetHeight(), EditorFixture::kHeight);
+    EXPECT_TRUE(window->Modified());
+}
+
+TEST_F(DocumentTest, ChoosingARowAppliesItsTemplate)
+{
+    const auto window = newWindow();
+    window->SetModified(false);
+    window->LSTStyles->SetListIndex(1);
+    EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Beta");
+    EXPECT_TRUE(window->Modified());
+
+    // No selected row: nothing changes.
+    window->SetModified(false);
+    window->LSTStyles->SetListIndex(-1);
+    EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Beta");
+    EXPECT_FALSE(window->Modified());
+}
+
+TEST_F(DocumentTest, SavedDocumentReopensToTheSameDesign)
+{
+    const auto window = newWindow();
+    window->LSTStyles->SetListIndex(1);
+    cButton &saved = *window->ButtonEditor->MyButton;
+    saved.Caption = QString::fromUtf8("Buy now – 50% off");
+    saved.TextFont = "Georgia";
+    saved.TextSize = 18;
+    saved.Bold = saved.Italic = saved.Underline = true;
+    saved.Align = 3;
+    saved.DeltaX = -2;
+    saved.DeltaY = 3;
+    saved.TextColor = Color(0x112233);
+    saved.MOTextColor = Color(0x445566);
+    saved.MDTextColor = Color(0x778899);
+    saved.ButtonWidth = 222;
+    saved.Zoom = 75;
+    saved.MyURL = "https://www.example.com/shop?item=1&size=2";
+
+    // The name lacks the extension: the document gets it.
+    const auto file = std::make_shared<FolderItem>(folder + "/design");
+    ASSERT_TRUE(window->SaveFile(file));
+    EXPECT_FALSE(QFile::exists(folder + "/design"));
+    ASSERT_TRUE(QFile::exists(folder + "/design.vmark"));
+    EXPECT_EQ(file->Name(), "design.vmark");
+    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", folder + "/design.vmark"}), 0);
+    EXPECT_TRUE(read(folder + "/design.vmark").contains("<root version=\"1.0.0\">"));
+
+    const auto reopened = newWindow();
+    QString error;
+    ASSERT_TRUE(reopened->RestoreFile(file, error));
+    EXPECT_EQ(error, "");
+    const cButton &loaded = *reopened->ButtonEditor->MyButton;
+    EXPECT_EQ(loaded.Caption, saved.Caption);
+    EXPECT_EQ(loaded.TextFont, saved.TextFont);
+    EXPECT_EQ(loaded.TextSize, saved.TextSize);
+    EXPECT_TRUE(loaded.Bold && loaded.Italic && loaded.Underline);
+    EXPECT_EQ(loaded.Align, 3);
+    EXPECT_EQ(loaded.DeltaX, -2);
+    EXPECT_EQ(loaded.DeltaY, 3);
+    EXPECT_EQ(loaded.TextColor, saved.TextColor);
+    EXPECT_EQ(loaded.MOTextColor, saved.MOTextColor);
+    EXPECT_EQ(loaded.MDTextColor, saved.MDTextColor);
+    EXPECT_EQ(loaded.ButtonWidth, 222);
+    EXPECT_EQ(loaded.Zoom, 75);
+    EXPECT_EQ(loaded.MyURL, saved.MyURL);
+    EXPECT_EQ(loaded.GetTheme(), "Beta");
+    EXPECT_EQ(reopened->LSTStyles->ListIndex(), 1);
+    EXPECT_NE(loaded.FinalButtonPicture, nullptr);
+    EXPECT_TRUE(reopened->Modified());
+}
+
+TEST_F(DocumentTest, AddingTheExtensionNeverReplacesAnotherFile)
+{
+    write(folder + "/notes.vmark", "keep me");
+    const auto window = newWindow();
+    const auto file = std::make_shared<FolderItem>(folder + "/notes");
+    EXPECT_TRUE(window->SaveFile(file));
+    EXPECT_EQ(read(folder + "/notes.vmark"), "keep me");
+    EXPECT_TRUE(read(folder + "/notes").contains("<button>"));
+
+    // A name that already ends in the extension, in any letter case, stays.
+    const auto upper = std::make_shared<FolderItem>(folder + "/LOUD.VMARK");
+    EXPECT_TRUE(window->SaveFile(upper));
+    EXPECT_TRUE(QFile::exists(folder + "/LOUD.VMARK"));
+}
+
+TEST_F(DocumentTest, FailedSaveSaysWhichFileAndWhy)
+{
+    write(folder + "/plain", "a file, not a folder");
+    const auto window = newWindow();
+    const auto file = std::make_shared<FolderItem>(folder + "/plain/design.vmark");
+    EXPECT_FALSE(window->SaveFile(file));
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+    const QString message = dialogs->CallsOf("MsgBox")[0].text;
+    EXPECT_TRUE(message.contains(folder + "/plain/design.vmark")) << message.toStdString();
+    EXPECT_TRUE(message.contains("could not be written")) << message.toStdString();
+    EXPECT_EQ(read(folder + "/plain"), "a file, not a folder");
+}
+
+TEST_F(DocumentTest, DocumentsThatCannotBeReadGiveTheExactErrorTexts)
+{
+    write(folder + "/text.vmark", "This is not a button.");
+    write(folder + "/broken.vmark", "<root version=\"1\"><button><caption>x</button></root>");
+    struct Case
+    {
+        QString name;
+        QString errorStart;
+        bool wholeText;
+    };
+    const Case cases[] = {
+        {"text.vmark", "The format of the document was invalid:  ", false},
+        {"broken.vmark", "The format of the document was invalid:  ", false},
+        {"missing.vmark", "Could not read file The file could not be found", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto window = newWindow();
+        QString error;
+        EXPECT_FALSE(window->RestoreFile(std::make_shared<FolderItem>(folder + "/" + c.name), error));
+        if (c.wholeText)
+            EXPECT_EQ(error, c.errorStart);
+        else
+            EXPECT_TRUE(error.startsWith(c.errorStart) && error.length() > c.errorStart.length())
+                << error.toStdString();
+        // The window keeps its new button.
+        EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Click Here!");
+        EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Alpha");
+    }
+}
+
+TEST_F(DocumentTest, ReaderTakesTheRootsFirstChildWhateverTheRootsName)
+{
+    write(folder + "/empty.vmark", "<?xml version=\"1.0\"?><root version=\"1.0.0\"/>");
+    const auto element = [](const QString &caption, const QString &theme) {
+        cButton button;
+        button.Caption = caption;
+        button.Zoom = 50;
+        button.SetTheme(theme);
+        button.Theme = theme;
+        return button.OutXMLSave()->ToString().toUtf8();
+    };
+    write(folder + "/other.vmark", "<document>" + element("Other Root", "Beta") + "</document>");
+    write(folder + "/uninstalled.vmark", "<root>" + element("Lost", "Gone Template") + "</root>");
+
+    const auto empty = newWindow();
+    QString error;
+    EXPECT_TRUE(empty->RestoreFile(std::make_shared<FolderItem>(folder + "/empty.vmark"), error));
+    EXPECT_EQ(empty->ButtonEditor->MyButton->Caption, "Click Here!");
+
+    const auto other = newWindow();
+    EXPECT_TRUE(other->RestoreFile(std::make_shared<FolderItem>(folder + "/other.vmark"), error));
+    EXPECT_EQ(other->ButtonEditor->MyButton->Caption, "Other Root");
+    EXPECT_EQ(other->ButtonEditor->MyButton->GetTheme(), "Beta");
+    EXPECT_EQ(other->LSTStyles->ListIndex(), 1);
+
+    // A template that is not installed: the design opens without pictures and the list
+    // keeps its row.
+    const auto uninstalled = newWindow();
+    EXPECT_TRUE(uninstalled->RestoreFile(std::make_shared<FolderItem>(folder + "/uninstalled.vmark"), error));
+    EXPECT_EQ(uninstalled->ButtonEditor->MyButton->Caption, "Lost");
+    EXPECT_EQ(uninstalled->ButtonEditor->MyButton->FinalButtonPicture, nullptr);
+    EXPECT_EQ(uninstalled->LSTStyles->ListIndex(), 0);
+}
+
+TEST_F(DocumentTest, SaveDialogStartsInDocumentsWithThePromptAndTheDocumentType)
+{
+    const auto window = newWindow();
+    SaveAsDialog dialog;
+    window->SetupSaveDialog(dialog);
+    ASSERT_NE(dialog.InitialDirectory, nullptr);
+    EXPECT_EQ(dialog.InitialDirectory->AbsolutePath(), DocumentsFolder()->AbsolutePath());
+    EXPECT_EQ(dialog.PromptText, "Select a folder to save your button template too...");
+    EXPECT_EQ(dialog.FileType, DocumentItems::ButtonFile());
+    EXPECT_EQ(dialog.SuggestedFileName, "");
+}
+
+TEST_F(DocumentTest, WindowBindsItsMenuCommandsByName)
+{
+    const auto window = newWindow();
+    for (const char *name : {"FileExport", "WindowMinimize", "WindowZoom", "FileClose", "FilePrint",
+                             "FileRevertToSaved", "FileSaveAs", "FileSave"})
+        EXPECT_TRUE(window->HasMenuHandler(name)) << name;
+    EXPECT_FALSE(window->HasMenuHandler("FileNew"));
+}
+
+}
