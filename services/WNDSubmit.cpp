@@ -84,11 +84,11 @@ WNDSubmit::WNDSubmit()
     PushButton1.SetDefault(true);
     PushButton1.OnAction = [this] { send(); };
 
-    socketsend.ConnectedHandler = [this] { lblStatus.SetText(kBetaConnected()); };
-    socketsend.PageReceivedHandler = [this](const QString &, int httpStatus, const HTTPHeaders &, const QByteArray &content) {
+    socketsend.OnConnected = [this] { lblStatus.SetText(kBetaConnected()); };
+    socketsend.OnPageReceived = [this](const QString &, int httpStatus, const HTTPHeaders &, const QByteArray &content) {
         replyReceived(httpStatus, content);
     };
-    socketsend.ErrorHandler = [this](int code) { failed(code); };
+    socketsend.OnError = [this](int code) { failed(code); };
 
     popType.Name = QStringLiteral("popType");
     popType.SetBounds(92, 79, 264, 20);

@@ -137,31 +137,31 @@ bool HTTPSocket::IsBusy() const
 void HTTPSocket::Connected()
 {
     // A copy, because the handler may destroy this socket and with it the member.
-    if (auto handler = ConnectedHandler)
+    if (auto handler = OnConnected)
         handler();
 }
 
 bool HTTPSocket::SendProgress(int bytesSent, int bytesLeft)
 {
-    auto handler = SendProgressHandler;
+    auto handler = OnSendProgress;
     return handler ? handler(bytesSent, bytesLeft) : false;
 }
 
 void HTTPSocket::DownloadComplete(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath)
 {
-    if (auto handler = DownloadCompleteHandler)
+    if (auto handler = OnDownloadComplete)
         handler(url, httpStatus, headers, filePath);
 }
 
 void HTTPSocket::PageReceived(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content)
 {
-    if (auto handler = PageReceivedHandler)
+    if (auto handler = OnPageReceived)
         handler(url, httpStatus, headers, content);
 }
 
 void HTTPSocket::Error(int code)
 {
-    if (auto handler = ErrorHandler)
+    if (auto handler = OnError)
         handler(code);
 }
 

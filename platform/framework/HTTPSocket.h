@@ -70,11 +70,11 @@ public:
     virtual void Error(int code);
 
     // The same events for the window that holds the socket.
-    std::function<void()> ConnectedHandler;
-    std::function<bool(int bytesSent, int bytesLeft)> SendProgressHandler;
-    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath)> DownloadCompleteHandler;
-    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content)> PageReceivedHandler;
-    std::function<void(int code)> ErrorHandler;
+    std::function<void()> OnConnected;
+    std::function<bool(int bytesSent, int bytesLeft)> OnSendProgress;
+    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QString &filePath)> OnDownloadComplete;
+    std::function<void(const QString &url, int httpStatus, const HTTPHeaders &headers, const QByteArray &content)> OnPageReceived;
+    std::function<void(int code)> OnError;
 
 private:
     void start(bool post, const QString &url, const QString &filePath);

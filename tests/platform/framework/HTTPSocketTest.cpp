@@ -182,11 +182,11 @@ TEST_F(HTTPSocketTest, AHandlerMayDestroyTheSocket)
         SCOPED_TRACE(path);
         auto socket = std::make_unique<HTTPSocket>();
         bool done = false;
-        socket->PageReceivedHandler = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) {
+        socket->OnPageReceived = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) {
             socket.reset();
             done = true;
         };
-        socket->ErrorHandler = [&](int) {
+        socket->OnError = [&](int) {
             socket.reset();
             done = true;
         };
