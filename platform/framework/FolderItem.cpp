@@ -323,7 +323,7 @@ qint64 FolderItem::MacDirID() const
     return statOf(QFileInfo(path).path(), info) ? qint64(info.st_ino) : 0;
 }
 
-std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile()
+std::unique_ptr<QSaveFile> FolderItem::openReplacing()
 {
     if (Directory()) {
         lastError = AccessDenied;
@@ -336,7 +336,13 @@ std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile()
         return nullptr;
     }
     lastError = NoError;
-    return std::make_shared<TextOutputStream>(std::move(file), true);
+    return file;
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile()
+{
+    auto file = openReplacing();
+    return file ? std::make_shared<TextOutputStream>(std::move(file), true) : nullptr;
 }
 
 std::shared_ptr<TextOutputStream> FolderItem::AppendToTextFile()
@@ -369,18 +375,8 @@ std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile()
 
 std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile()
 {
-    if (Directory()) {
-        lastError = AccessDenied;
-        return nullptr;
-    }
-    auto file = std::make_unique<QSaveFile>(path);
-    errno = 0;
-    if (!file->open(QIODevice::WriteOnly)) {
-        lastError = QFileInfo(QFileInfo(path).path()).isDir() ? errorOfFileDevice(*file) : DestDoesNotExist;
-        return nullptr;
-    }
-    lastError = NoError;
-    return std::make_shared<BinaryStream>(std::move(file), true);
+    auto file = openReplacing();
+    return file ? std::make_shared<BinaryStream>(std::move(file), true) : nullptr;
 }
 
 std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(bool readWrite)

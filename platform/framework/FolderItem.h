@@ -106,6 +106,8 @@ public:
 
 private:
     std::shared_ptr<FolderItem> child(const QString &name, bool followLinks);
+    // A write-then-rename file in place of this item; nullptr (with LastErrorCode) when it cannot be made.
+    std::unique_ptr<class QSaveFile> openReplacing();
 
     QString path;
     bool followLinks = true;

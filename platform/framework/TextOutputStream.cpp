@@ -1,11 +1,9 @@
 #include "TextOutputStream.h"
 
-#include "FolderItem.h"
+#include "BinaryStream.h"
 #include "Strings.h"
 
-#include <QSaveFile>
-
-#include <cerrno>
+#include <QFileDevice>
 
 namespace {
 QByteArray encode(const QString &text, TextEncoding encoding)
@@ -26,25 +24,15 @@ QByteArray encode(const QString &text, TextEncoding encoding)
 }
 
 TextOutputStream::TextOutputStream(std::unique_ptr<QFileDevice> device, bool replacing)
-    : device(std::move(device)), replacing(replacing)
+    : bytes(std::make_unique<BinaryStream>(std::move(device), replacing))
 {
 }
 
-TextOutputStream::~TextOutputStream()
-{
-    // A replacing stream dropped without Close keeps the previous file (QSaveFile discards).
-    if (device && !replacing)
-        device->close();
-}
+TextOutputStream::~TextOutputStream() = default;
 
 void TextOutputStream::Write(const QString &text)
 {
-    if (!device || lastError)
-        return;
-    const QByteArray bytes = encode(text, Encoding);
-    errno = 0;
-    if (device->write(bytes) != bytes.size())
-        lastError = errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied;
+    bytes->Write(encode(text, Encoding));
 }
 
 void TextOutputStream::WriteLine(const QString &text)
@@ -54,30 +42,10 @@ void TextOutputStream::WriteLine(const QString &text)
 
 bool TextOutputStream::Close()
 {
-    if (!device)
-        return lastError == 0;
-    errno = 0;
-    bool written = lastError == 0;
-    if (replacing) {
-        auto *file = static_cast<QSaveFile *>(device.get());
-        if (!written)
-            file->cancelWriting();
-        if (!file->commit() && written) {
-            written = false;
-            lastError = errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied;
-        }
-    } else {
-        if (!device->flush() && written) {
-            written = false;
-            lastError = errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied;
-        }
-        device->close();
-    }
-    device.reset();
-    return written;
+    return bytes->Close();
 }
 
 int TextOutputStream::LastErrorCode() const
 {
-    return lastError;
+    return bytes->LastErrorCode();
 }

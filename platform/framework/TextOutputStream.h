@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class BinaryStream;
 class QFileDevice;
 
 // Writes text to a file. A stream made by CreateTextFile replaces the file only when Close
@@ -29,7 +30,6 @@ public:
     TextEncoding Encoding = TextEncoding::UTF8;
 
 private:
-    std::unique_ptr<QFileDevice> device;
-    bool replacing = false;
-    int lastError = 0;
+    // The bytes go through a binary stream, which does the replacing and the error keeping.
+    std::unique_ptr<BinaryStream> bytes;
 };
