@@ -30,3 +30,6 @@ private:
 
 // A colour from its three channels; a channel outside 0..255 is limited to that range.
 Color RGB(int red, int green, int blue);
+// A colour from hue, saturation and value, each from 0 to 1 (values outside are limited to
+// that range; a hue of 1 is red again, like 0).
+Color HSV(double hue, double saturation, double value);

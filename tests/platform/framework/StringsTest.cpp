@@ -115,4 +115,15 @@ TEST(Color, ChannelsAndIntegerForm)
     EXPECT_EQ(c.Blue(), 255);
     EXPECT_EQ(RGB(300, -5, 7), RGB(255, 0, 7));
     EXPECT_EQ(Color(0x7F123456).Red(), 0x12) << "the top byte plays no part in the channels";
+
+    struct Case {
+        double h, s, v;
+        Color expected;
+    } cases[] = {
+        {0, 0, 0.94, RGB(240, 240, 240)}, {0, 0, 1.1, RGB(255, 255, 255)}, {0, 0, -1, RGB(0, 0, 0)},
+        {0, 1, 1, RGB(255, 0, 0)},        {1.0 / 3, 1, 1, RGB(0, 255, 0)}, {2.0 / 3, 1, 0.5, RGB(0, 0, 128)},
+        {1, 1, 1, RGB(255, 0, 0)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(HSV(c.h, c.s, c.v), c.expected) << c.h << " " << c.s << " " << c.v;
 }
