@@ -24,6 +24,7 @@ public:
     QByteArray Read(int count);
     void Write(const QByteArray &bytes);
     uint8_t ReadUInt8();
+    uint8_t ReadByte() { return ReadUInt8(); }
     int32_t ReadInt32();
     void WriteUInt8(uint8_t value);
     void WriteInt32(int32_t value);
