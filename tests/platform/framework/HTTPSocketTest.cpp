@@ -195,3 +195,23 @@ TEST_F(HTTPSocketTest, AHandlerMayDestroyTheSocket)
         QTest::qWait(50);
     }
 }
+
+TEST_F(HTTPSocketTest, ADownloadIntoAFileEndsWithDownloadComplete)
+{
+    HTTPSocket socket;
+    QString received;
+    int status = 0;
+    socket.OnDownloadComplete = [&](const QString &, int httpStatus, const HTTPHeaders &, const QString &path) {
+        status = httpStatus;
+        received = path;
+    };
+    socket.OnPageReceived = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) { ADD_FAILURE(); };
+    const QString path = TestFolders::root() + "/description.plist";
+    socket.Get(peer.URL("/new.plist"), path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 10000));
+    EXPECT_EQ(received, path);
+    EXPECT_EQ(status, 200);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<key>productVersion</key>"));
+}
