@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 bool isGrey(const QImage &image)
@@ -80,6 +81,8 @@ Scaled scaledPart(Picture &picture, const QRect &part, int width, int height)
                .convertToFormat(QImage::Format_ARGB32);
     result.pixels = QImage(width, height, QImage::Format_RGB32);
     result.mask = QImage(width, height, QImage::Format_Grayscale8);
+    if (argb.isNull() || result.pixels.isNull() || result.mask.isNull())
+        return Scaled();
     for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         auto *p = reinterpret_cast<QRgb *>(result.pixels.scanLine(y));
@@ -157,7 +160,12 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture> &picture, int x, int y
         composite(*target, x, y, pixels, mask.isNull() ? nullptr : &mask, whiteIsTransparent);
         return;
     }
+    // A stretch is made whole before it is drawn; a size that no picture could have draws nothing.
+    if (qint64(width) * height * 4 >= qint64(std::numeric_limits<int>::max()))
+        return;
     const Scaled scaled = scaledPart(*picture, part, width, height);
+    if (scaled.pixels.isNull() || (picture->HasMask() && !picture->IsMask() && scaled.mask.isNull()))
+        return; // a size that cannot be made draws nothing
     composite(*target, x, y, scaled.pixels, scaled.mask.isNull() ? nullptr : &scaled.mask, whiteIsTransparent);
 }
 
@@ -275,7 +283,8 @@ QFont Graphics::CurrentFont() const
     if (!TextFont.isEmpty() && TextFont.compare(QStringLiteral("System"), Qt::CaseInsensitive) != 0
         && TextFont.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) != 0)
         font.setFamily(TextFont);
-    const int size = int(std::lround(TextSize));
+    // Sizes come from documents too; a bound keeps an absurd one from exhausting the glyph cache.
+    const int size = TextSize > 0 && TextSize < 4096 ? int(std::lround(TextSize)) : TextSize >= 4096 ? 4096 : 0;
     font.setPixelSize(size > 0 ? size : 12);
     font.setBold(Bold);
     font.setItalic(Italic);

@@ -18,6 +18,9 @@ QDomDocument emptyDocument()
     return document;
 }
 
+// Deeper nesting than any real document has would exhaust the stack of the recursive DOM code.
+constexpr size_t kMaximumDepth = 1024;
+
 // Builds the tree from QXmlStreamReader ourselves: that way a document type declaration
 // (and with it every external entity) is refused, and white-space-only text can be kept.
 QDomDocument parse(const QString &text, bool keepWhitespace)
@@ -37,6 +40,9 @@ QDomDocument parse(const QString &text, bool keepWhitespace)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
             open.back().appendChild(element);
             open.push_back(element);
+            if (open.size() > kMaximumDepth)
+                throw XmlException(QStringLiteral("Elements are nested too deeply"), int(reader.lineNumber()),
+                                   int(reader.columnNumber()));
             break;
         }
         case QXmlStreamReader::EndElement:

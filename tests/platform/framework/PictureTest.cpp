@@ -137,6 +137,10 @@ TEST(Picture, ScaledDrawStretchesPixelsAndMaskTogether)
     EXPECT_EQ(greyAt(zoomed->Mask(), 0, 0), 0);
     EXPECT_EQ(greyAt(zoomed->Mask(), 7, 2), 255);
 
+    // A stretch to a size that cannot be made draws nothing instead of failing.
+    target->Graphics()->DrawPicture(source, 0, 0, 200000, 200000, 0, 0, 2, 1);
+    EXPECT_EQ(target->RGBSurface()->Pixel(7, 3), RGB(0, 0, 255));
+
     // -10000 stands for the full size.
     auto copy = Picture::NewPicture(2, 1);
     copy->Graphics()->DrawPicture(source, 0, 0, -10000, -10000, 0, 0, -10000, -10000);

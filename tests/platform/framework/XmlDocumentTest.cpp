@@ -63,6 +63,7 @@ TEST(XmlDocument, LoadErrorsRaiseXmlExceptionAndChangeNothing)
         {"<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", 1},
         {"<a/><b/>", 1},
     };
+    const QString deep = QStringLiteral("<a>").repeated(100000) + QStringLiteral("</a>").repeated(100000);
     for (const Case &c : cases) {
         XmlDocument document(QStringLiteral("<kept/>"));
         try {
@@ -75,6 +76,7 @@ TEST(XmlDocument, LoadErrorsRaiseXmlExceptionAndChangeNothing)
         }
         EXPECT_EQ(document.DocumentElement()->Name(), QStringLiteral("kept")) << c.text;
     }
+    EXPECT_THROW(XmlDocument{deep}, XmlException) << "nesting deep enough to exhaust the stack";
 }
 
 TEST(XmlDocument, WrappersHaveTheClassOfTheirNode)
