@@ -1,0 +1,112 @@
+#include "../editor/EditorFixture.h"
+
+#include "App.h"
+#include "BetaMenu.h"
+#include "FileType.h"
+#include "FolderItem.h"
+#include "MenuBar1.h"
+#include "Preferences.h"
+#include "ScriptedDialogService.h"
+#include "Startup.h"
+#include "TestFolders.h"
+#include "WNDMain.h"
+#include "ButtonStyleList.h"
+#include "cButton.h"
+#include "cButtonEditor.h"
+#include "cButtonPreview.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the whole start-up; once the event loop runs, looks at the application and quits
+// (answering "Don't Save" for the modified new window).
+int startAndLook(const QStringList &documents, const std::function<void()> &look)
+{
+    auto dialogs = ScriptedDialogService::Install();
+    for (int i = 0; i < 4; ++i)
+        dialogs->MessageDialogAnswers.push_back(DialogService::Button::Alternate);
+    QTimer::singleShot(0, [&] {
+        look();
+        TheApp().Quit();
+    });
+    const int status = Startup::Main(documents);
+    SetDialogService(nullptr);
+    return status;
+}
+
+std::vector<QString> templateNames()
+{
+    std::vector<QString> names;
+    for (const auto &entry : TheApp().MyButtons)
+        names.push_back(entry->GetTheme());
+    return names;
+}
+
+TEST(StartupTest, OpensOneUntitledWindowWithTheNewButtonAndTheBundlesTemplates)
+{
+    EditorFixture::MakeBundle({"Alpha", "Broken", "Gamma"}, {"Broken"});
+    bool looked = false;
+    const int status = startAndLook({}, [&] {
+        looked = true;
+        EXPECT_EQ(templateNames(), (std::vector<QString>{"Alpha", "Gamma"}));
+        ASSERT_EQ(TheApp().WindowCount(), 1);
+        auto window = std::dynamic_pointer_cast<WNDMain>(TheApp().FrontWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Title(), "Untitled Button");
+        EXPECT_EQ(window->LSTStyles->ListIndex(), 0);
+        const cButton &button = *window->ButtonEditor->MyButton;
+        EXPECT_EQ(button.Caption, "Click Here!");
+        EXPECT_EQ(button.GetTheme(), "Alpha");
+        EXPECT_NE(button.FinalButtonPicture, nullptr);
+
+        // The document type is registered and the Help menu's own items are in place.
+        ASSERT_NE(FileType::Find("buttonFile"), nullptr);
+        EXPECT_EQ(FileType::Find("buttonFile")->PrimaryExtension(), ".vmark");
+        EXPECT_NE(std::dynamic_pointer_cast<BetaMenu>(MenuBar1::Shared()->Lookup("HelpSubmitFeedback")), nullptr);
+        for (const char *name : {"HelpDocumentation", "HelpCheckForUpdate", "FileNew", "FileOpen", "FilePageSetup",
+                                 "OpenRecentClearMenu", "EditPreferences", "HelpAbout"})
+            EXPECT_TRUE(TheApp().HasMenuHandler(name)) << name;
+    });
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(status, 0);
+    // Quitting saved the preferences.
+    EXPECT_TRUE(QFile::exists(TestFolders::root() + "/config/com.tolv.vellumark.xml"));
+}
+
+TEST(StartupTest, DocumentsGivenAtStartOpenInsteadOfANewWindowAndOnlyOnce)
+{
+    EditorFixture::MakeBundle({"Alpha", "Gamma"});
+    const QString path = EditorFixture::NewFolder("docs") + "/saved.vmark";
+    {
+        // A document of the second template, written by an editor window.
+        TestApplication writer;
+        writer.LoadTemplates();
+        auto window = NewWindow<WNDMain>();
+        window->LSTStyles->SetListIndex(1);
+        window->ButtonEditor->MyButton->Caption = "Saved";
+        ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(path)));
+        window->SetModified(false);
+        window->Close();
+    }
+    startAndLook({path}, [&] {
+        ASSERT_EQ(TheApp().WindowCount(), 1);
+        auto window = std::dynamic_pointer_cast<WNDMain>(TheApp().FrontWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Title(), "saved.vmark");
+        EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Saved");
+        EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Gamma");
+
+        // Opening it again brings that window forward and opens no other.
+        auto untitled = NewWindow<WNDMain>();
+        EXPECT_EQ(TheApp().FrontWindow(), untitled);
+        TheApp().RestoreDocument(std::make_shared<FolderItem>(path), false);
+        EXPECT_EQ(TheApp().WindowCount(), 2);
+        EXPECT_EQ(TheApp().FrontWindow(), window);
+    });
+}
+
+}
