@@ -29,7 +29,11 @@ QString TextInputStream::ReadAll()
     if (!file)
         return QString();
     errno = 0;
-    const QByteArray bytes = file->readAll();
+    const bool atStart = file->pos() == 0;
+    QByteArray bytes = file->readAll();
+    // A UTF-8 byte-order mark is no part of the text.
+    if (atStart && Encoding == TextEncoding::UTF8 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     if (file->error() != QFileDevice::NoError)
         lastError = errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied;
     return decode(bytes);
@@ -39,6 +43,8 @@ QString TextInputStream::ReadLine()
 {
     if (!file)
         return QString();
+    if (file->pos() == 0 && Encoding == TextEncoding::UTF8 && file->peek(3) == "\xEF\xBB\xBF")
+        file->read(3);
     QByteArray line;
     char c = 0;
     while (file->getChar(&c)) {

@@ -199,6 +199,9 @@ TEST(FolderItem, TextAndBinaryStreamsReadBackWhatWasWritten)
     appended->Write(QStringLiteral("!"));
     EXPECT_TRUE(appended->Close());
     EXPECT_EQ(file->OpenAsTextFile()->ReadAll(), QStringLiteral("one\r\ntwo\rthree\nfour!"));
+    writeFile(file->AbsolutePath(), "\xEF\xBB\xBF<a/>");
+    EXPECT_EQ(file->OpenAsTextFile()->ReadAll(), QStringLiteral("<a/>")) << "the byte-order mark is dropped";
+    EXPECT_EQ(file->OpenAsTextFile()->ReadLine(), QStringLiteral("<a/>"));
 
     auto binary = folder->Child(QStringLiteral("data.bin"));
     ASSERT_TRUE(binary->WriteAll(QByteArray("\x00\x01\x02\xff", 4)));
