@@ -150,7 +150,18 @@ void FolderItem::SetName(const QString &name)
     const QByteArray to = QFile::encodeName(target);
     // A plain link() + unlink() would not work for folders; renameat2 with RENAME_NOREPLACE
     // refuses atomically to replace another item.
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that flag: a hard link also refuses to replace; a folder
+        // is checked first.
+        if (Directory()) {
+            struct stat info;
+            result = lstatOf(target, info) ? (errno = EEXIST, -1) : ::rename(from.constData(), to.constData());
+        } else if ((result = ::link(from.constData(), to.constData())) == 0) {
+            ::unlink(from.constData());
+        }
+    }
+    if (result != 0) {
         lastError = errno == EEXIST ? InvalidName : ErrorCodeFromErrno(errno);
         return;
     }
