@@ -3,6 +3,7 @@
 #include "MenuBar.h"
 #include "RuntimeException.h"
 #include "UnhandledExceptionGuard.h"
+#include "FolderItem.h"
 #include "Window.h"
 
 #include <ProductSettings.h>
@@ -224,4 +225,9 @@ void Application::scheduleQuitCheck()
         if (running && !quitting && windows.empty())
             Quit();
     });
+}
+
+std::shared_ptr<FolderItem> Application::ExecutableFile() const
+{
+    return std::make_shared<FolderItem>(QCoreApplication::applicationFilePath());
 }
