@@ -15,8 +15,11 @@ std::shared_ptr<MemoryBlock> blockOf(const std::vector<std::shared_ptr<CFObject>
 {
     auto block = std::make_shared<MemoryBlock>(int(values.size() * sizeof(CFTypeRef)));
     for (size_t index = 0; index < values.size(); ++index)
-        block->SetUInt64Value(int(index * sizeof(CFTypeRef)),
-                              reinterpret_cast<std::uintptr_t>(Checked(values[index]).GetReference()));
+    {
+        CFObject &value = Checked(values[index]);
+        value.AssertValidObject(QStringLiteral("Constructor"), kClass);
+        block->SetUInt64Value(int(index * sizeof(CFTypeRef)), reinterpret_cast<std::uintptr_t>(value.GetReference()));
+    }
     return block;
 }
 

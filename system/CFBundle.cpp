@@ -20,10 +20,7 @@ QString methodName(const char *method)
 // The reference of a CFString argument after its checks; null for a nil argument.
 CFStringRef checkedString(const std::shared_ptr<CFString> &string, const char *method)
 {
-    if (!string)
-        return nullptr;
-    string->AssertValidObject(methodName(method), kClass);
-    return static_cast<CFStringRef>(string->GetReference());
+    return string ? CFString::ReferenceOf(string, methodName(method), kClass) : nullptr;
 }
 
 QString codeText(UInt32 code)
@@ -303,7 +300,8 @@ int CFBundle::GetVersionNumber()
 void *CFBundle::GetDataPointerForName(const std::shared_ptr<CFString> &name)
 {
     check("GetDataPointerForName");
-    return CFBundleGetDataPointerForName(bundle(), static_cast<CFStringRef>(Checked(name).GetReference()));
+    return CFBundleGetDataPointerForName(
+        bundle(), CFString::ReferenceOf(name, QStringLiteral("GetDataPointerForName"), kClass));
 }
 
 std::intptr_t CFBundle::GetDataPointerForNameAsInteger(const std::shared_ptr<CFString> &name)

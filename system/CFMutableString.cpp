@@ -6,15 +6,11 @@
 namespace {
 const QString kClass = QStringLiteral("CFMutableString");
 
-CFStringRef argument(const std::shared_ptr<CFString> &s, const char *method, bool check)
+CFStringRef argument(const std::shared_ptr<CFString> &s, const char *method)
 {
-    CFString &value = Checked(s);
-    if (check)
-        value.AssertValidObject(QString::fromLatin1(method), kClass);
-    return static_cast<CFStringRef>(value.GetReference());
+    return CFString::ReferenceOf(s, QString::fromLatin1(method), kClass);
 }
 }
-
 CFMutableString::CFMutableString(CFTypeRef ref, bool retain) : CFString(ref, retain)
 {
 }
@@ -38,7 +34,7 @@ void CFMutableString::Operator_Convert(const QString &text)
 void CFMutableString::Append(const std::shared_ptr<CFString> &s)
 {
     check("Append");
-    CFStringAppend(string(), argument(s, "Append", false));
+    CFStringAppend(string(), argument(s, "Append"));
 }
 
 void CFMutableString::Capitalize()
@@ -56,7 +52,7 @@ void CFMutableString::Delete(int start, int length)
 void CFMutableString::Insert(int index, const std::shared_ptr<CFString> &s)
 {
     check("Insert");
-    CFStringInsert(string(), index, argument(s, "Insert", true));
+    CFStringInsert(string(), index, argument(s, "Insert"));
 }
 
 void CFMutableString::ToLowercase()
@@ -74,13 +70,13 @@ void CFMutableString::ToUppercase()
 void CFMutableString::Pad(int length, const std::shared_ptr<CFString> &padString, int indexIntoPad)
 {
     check("Pad");
-    CFStringPad(string(), argument(padString, "Pad", true), length, indexIntoPad);
+    CFStringPad(string(), argument(padString, "Pad"), length, indexIntoPad);
 }
 
 void CFMutableString::Trim(const std::shared_ptr<CFString> &trimString)
 {
     check("Trim(CFString)");
-    CFStringTrim(string(), argument(trimString, "Trim(CFString)", true));
+    CFStringTrim(string(), argument(trimString, "Trim(CFString)"));
 }
 
 void CFMutableString::Trim()

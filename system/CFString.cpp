@@ -18,6 +18,15 @@ QString withoutMissing(const QString &text, char32_t limit)
 }
 }
 
+// The reference of a string argument; one that has been released raises rather than
+// reaching a freed object.
+CFStringRef CFString::ReferenceOf(const std::shared_ptr<CFString> &string, const QString &methodName,
+                                  const QString &className)
+{
+    Checked(string).AssertValidObject(methodName, className);
+    return static_cast<CFStringRef>(string->GetReference());
+}
+
 CFStringRef CFString::CreateFromText(const QString &text)
 {
     if (text.isEmpty())
@@ -39,14 +48,13 @@ CFString::CFString(const QString &text) : CFObject(CreateFromText(text), Created
 }
 
 CFString::CFString(const std::shared_ptr<CFString> &source)
-    : CFObject(CFStringCreateCopy(kCFAllocatorDefault, static_cast<CFStringRef>(Checked(source).GetReference())),
+    : CFObject(CFStringCreateCopy(kCFAllocatorDefault, ReferenceOf(source, QStringLiteral("Constructor"), kClass)),
                Created{"CFString"})
 {
 }
 
 CFString::CFString(const std::shared_ptr<CFString> &source, int start, int length)
-    : CFObject(CFStringCreateWithSubstring(kCFAllocatorDefault,
-                                           static_cast<CFStringRef>(Checked(source).GetReference()),
+    : CFObject(CFStringCreateWithSubstring(kCFAllocatorDefault, ReferenceOf(source, QStringLiteral("Constructor"), kClass),
                                            CFRangeMake(start, length)),
                Created{"CFString"})
 {
@@ -143,9 +151,8 @@ int CFString::Operator_Compare(const std::shared_ptr<CFString> &other) const
 int CFString::Compare(const std::shared_ptr<CFString> &other, int options) const
 {
     AssertValidObject(QStringLiteral("Compare"), kClass);
-    Checked(other).AssertValidObject(QStringLiteral("Compare"), kClass);
-    return int(CFStringCompare(static_cast<CFStringRef>(pCFObjectRef), static_cast<CFStringRef>(other->GetReference()),
-                               CFOptionFlags(options)));
+    return int(CFStringCompare(static_cast<CFStringRef>(pCFObjectRef),
+                               ReferenceOf(other, QStringLiteral("Compare"), kClass), CFOptionFlags(options)));
 }
 
 std::shared_ptr<CFString> CFString::Copy() const

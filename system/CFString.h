@@ -52,6 +52,11 @@ public:
     // nil when no copy can be made.
     std::shared_ptr<CFMutableString> GetMutableCopy() const;
 
+    // The reference of a string argument after its checks: a nil one raises
+    // NilObjectException, one without a live reference CFNilObjectException(methodName, className).
+    static CFStringRef ReferenceOf(const std::shared_ptr<CFString> &string, const QString &methodName,
+                                   const QString &className);
+
 protected:
     using CFObject::CFObject;
     static CFStringRef CreateFromText(const QString &text);

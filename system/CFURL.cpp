@@ -17,7 +17,8 @@ CFURL::CFURL(CFTypeRef ref, bool retain) : CFObject(ref, retain)
 }
 
 CFURL::CFURL(const std::shared_ptr<CFString> &path, int pathStyle, bool isDirectory)
-    : CFObject(CFURLCreateWithFileSystemPath(kCFAllocatorDefault, static_cast<CFStringRef>(Checked(path).GetReference()),
+    : CFObject(CFURLCreateWithFileSystemPath(kCFAllocatorDefault,
+                                             CFString::ReferenceOf(path, QStringLiteral("Constructor"), kClass),
                                              CFURLPathStyle(pathStyle), isDirectory),
                Created{"CFURL"})
 {

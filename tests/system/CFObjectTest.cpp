@@ -1,7 +1,10 @@
 #include "../platform/macos/LiveObjectTest.h"
 
 #include "CFException.h"
+#include "CFMutableArray.h"
+#include "CFMutableString.h"
 #include "CFObject.h"
+#include "CFURL.h"
 #include "CFString.h"
 #include "CFStringFunctions.h"
 #include "CoreFoundation.h"
@@ -73,6 +76,24 @@ TEST_F(CFObjectOwnership, TheReferenceIsReleasedOnceAndNeverReachedAfterwards)
     auto other = std::make_shared<CFObject>(newString(u"x"), false);
     EXPECT_EQ(nilException([&] { wrapper->Equals(other); }), Names("Equals", "CFObject"));
     EXPECT_EQ(nilException([&] { other->Equals(wrapper); }), Names("Equals", "CFObject"));
+}
+
+TEST_F(CFObjectOwnership, AReleasedArgumentRaisesInsteadOfReachingTheSystem)
+{
+    auto released = std::make_shared<CFString>(QStringLiteral("gone"));
+    released->Destructor();
+    CFMutableString target;
+    const std::pair<const char *, std::function<void()>> calls[] = {
+        {"copy", [&] { CFString copy(released); }},
+        {"part", [&] { CFString part(released, 0, 1); }},
+        {"append", [&] { target.Append(released); }},
+        {"compare", [&] { target.Compare(released, 0); }},
+        {"array", [&] { CFArray array({released}); }},
+        {"array element", [&] { CFMutableArray().Append(released); }},
+        {"URL", [&] { CFURL url(released, 0, false); }},
+    };
+    for (const auto &[name, call] : calls)
+        EXPECT_THROW(call(), CFNilObjectException) << name;
 }
 
 TEST_F(CFObjectOwnership, AReplacedReferenceIsReleasedAtTheReplacementAndTheNewOneAtTheEnd)
