@@ -18,9 +18,11 @@
 #include "mColor.h"
 #include "mFunctions.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -35,6 +37,64 @@ void drawWithMask(Picture &target, const std::shared_ptr<Picture> &piece, int x,
 {
     target.Graphics()->DrawPicture(piece, x, y);
     target.Mask()->Graphics()->DrawPicture(piece->Mask(), x, y);
+}
+
+// count copies of the tile side by side, pixels and mask. Tiles never overlap one another, so
+// drawing the strip once gives exactly what drawing each tile in turn gives, without a draw
+// per column for a narrow tile.
+std::shared_ptr<Picture> tileStrip(Picture &tile, int count)
+{
+    const int width = tile.Width();
+    const int height = tile.Height();
+    std::shared_ptr<Picture> strip = Picture::NewPicture(width * count, height, 32);
+    Picture &result = Checked(strip);
+    const QImage &pixels = tile.Image();
+    const QImage &mask = Checked(tile.Mask()).Image();
+    QImage &stripPixels = result.Image();
+    QImage &stripMask = result.Mask()->Image();
+    for (int y = 0; y < height; ++y) {
+        const uchar *fromPixels = pixels.constScanLine(y);
+        const uchar *fromMask = mask.constScanLine(y);
+        uchar *toPixels = stripPixels.scanLine(y);
+        uchar *toMask = stripMask.scanLine(y);
+        for (int i = 0; i < count; ++i) {
+            std::memcpy(toPixels + size_t(i) * width * 4, fromPixels, size_t(width) * 4);
+            std::memcpy(toMask + size_t(i) * width, fromMask, size_t(width));
+        }
+    }
+    return strip;
+}
+
+// The picture stretched to a new picture of width x height: its pixels drawn onto the new
+// white picture through its mask, and its mask into the new mask. Pixels and mask are scaled
+// together in one smooth pass (colours premultiplied, so transparent pixels do not bleed),
+// which keeps a zoomed render cheap enough to repeat on every change. Nil when no picture of
+// that size can be made.
+std::shared_ptr<Picture> scaled(Picture &source, int width, int height)
+{
+    std::shared_ptr<Picture> result = Picture::NewPicture(width, height, 32);
+    if (!result)
+        return nullptr;
+    const QImage stretched = source.ToImageWithAlpha()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (stretched.isNull())
+        return nullptr;
+    QImage &pixels = result->Image();
+    QImage &mask = result->Mask()->Image();
+    for (int y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(stretched.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(pixels.scanLine(y));
+        uchar *toMask = mask.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            // Premultiplied over white: colour + white x (1 - alpha).
+            const QRgb p = from[x];
+            const int rest = 255 - qAlpha(p);
+            to[x] = qRgb(qRed(p) + rest, qGreen(p) + rest, qBlue(p) + rest);
+            toMask[x] = uchar(rest);
+        }
+    }
+    return result;
 }
 
 // The class name ties the style sheet to the markup of one export.
@@ -91,27 +151,23 @@ void cButton::DrawButton()
     Height = pieceHeight;
 
     FinalButtonPicture = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
-    Picture &plain = Checked(FinalButtonPicture);
+    const std::shared_ptr<Picture> unscaled = FinalButtonPicture;
+    Picture &plain = Checked(unscaled);
     drawWithMask(plain, left, 0, 0);
     drawWithMask(plain, right, ButtonWidth - rightWidth, 0);
     // The tiles go on last, over the left cap's last column and the right cap's first.
-    for (int x = left->Width() - 1; x <= ButtonWidth - rightWidth; x += middleWidth)
-        drawWithMask(plain, middle, x, 0);
+    const int firstTile = left->Width() - 1;
+    if (ButtonWidth - rightWidth >= firstTile) {
+        const int tiles = (ButtonWidth - rightWidth - firstTile) / middleWidth + 1;
+        drawWithMask(plain, tileStrip(*middle, tiles), firstTile, 0);
+    }
 
     if (Zoom != 0) {
         const double factor = Zoom / 50.0;
         Height = RealToInteger(std::max(pieceHeight * factor, 1.0));
         RealWidth = RealToInteger(std::max(ButtonWidth * factor, 1.0));
-        std::shared_ptr<Picture> zoomed = Picture::NewPicture(RealWidth, Height, 32);
-        if (zoomed) {
-            const int sourceWidth = plain.Width();
-            const int sourceHeight = plain.Height();
-            zoomed->Graphics()->DrawPicture(FinalButtonPicture, 0, 0, RealWidth, Height, 0, 0, sourceWidth,
-                                            sourceHeight);
-            zoomed->Mask()->Graphics()->DrawPicture(plain.Mask(), 0, 0, RealWidth, Height, 0, 0, sourceWidth,
-                                                    sourceHeight);
+        if (std::shared_ptr<Picture> zoomed = scaled(plain, RealWidth, Height))
             FinalButtonPicture = zoomed;
-        }
     }
 
     if (shadowDrawShadow) {

@@ -272,3 +272,33 @@ TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentred)
     EXPECT_EQ(pixel(*button.FinalButtonPicture, 105, 23), kBlue);
     EXPECT_EQ(button.FinalButtonPicture->Mask()->Image().constScanLine(4)[6], 0);
 }
+
+TEST(Render, SameAsDrawingEveryPieceInTurn)
+{
+    // Half-transparent pieces of uneven widths: the render must equal the plain algorithm,
+    // each piece drawn through its mask and its mask into the picture's mask, tiles last.
+    const std::shared_ptr<Picture> left = solid(7, 12, RGB(200, 10, 10), 90);
+    const std::shared_ptr<Picture> middle = columns(12, {RGB(10, 200, 10), RGB(10, 150, 60), RGB(60, 10, 150)});
+    QImage &middleMask = middle->Mask()->Image();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 3; ++x)
+            middleMask.scanLine(y)[x] = uchar((x * 70 + y * 13) % 256);
+    const std::shared_ptr<Picture> right = solid(5, 14, RGB(10, 10, 200), 30);
+    for (const int width : {40, 11, 3, 100}) {
+        cButton button;
+        button.ButtonWidth = width;
+        setPieces(button, left, middle, right);
+        button.DrawButton();
+
+        std::shared_ptr<Picture> expected = Picture::NewPicture(width, 12, 32);
+        const auto draw = [&](const std::shared_ptr<Picture> &piece, int x) {
+            expected->Graphics()->DrawPicture(piece, x, 0);
+            expected->Mask()->Graphics()->DrawPicture(piece->Mask(), x, 0);
+        };
+        draw(left, 0);
+        draw(right, width - 5);
+        for (int x = 6; x <= width - 5; x += 3)
+            draw(middle, x);
+        EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString()) << "width " << width;
+    }
+}

@@ -1,0 +1,129 @@
+// Speed of the button renderer at the editor's largest settings, and of the drop shadow
+// against the step-by-step composition kept with the tests.
+#include "DropShadow.h"
+#include "Picture.h"
+#include "cButton.h"
+
+#include "../tests/engine/ReferenceShadow.cpp"
+
+#include <malloc.h>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A template piece with soft, half-transparent top and bottom rows, like the shipped ones.
+std::shared_ptr<Picture> piece(int width, int height, QRgb colour)
+{
+    std::shared_ptr<Picture> picture = Picture::NewPicture(width, height, 32);
+    picture->Image().fill(colour);
+    QImage &mask = picture->Mask()->Image();
+    for (int y = 0; y < height; ++y) {
+        const uchar grey = (y == 0 || y == height - 1) ? 160 : 0;
+        memset(mask.scanLine(y), grey, size_t(width));
+    }
+    return picture;
+}
+
+// Width 450 and zoom 100 (the editor's largest), caps 16 wide, a middle tile of 1 column
+// (the most tiles a template can need), 34 high, a caption.
+void largest(cButton &button)
+{
+    const std::shared_ptr<Picture> left = piece(16, 34, qRgb(40, 90, 200));
+    const std::shared_ptr<Picture> middle = piece(1, 34, qRgb(50, 110, 220));
+    const std::shared_ptr<Picture> right = piece(16, 34, qRgb(40, 90, 200));
+    button.LeftButtonPicture = button.ButtonOnLeft = button.ButtonDownLeft = left;
+    button.MiddleButtonPicture = button.ButtonOnMiddle = button.ButtonDownMiddle = middle;
+    button.RightButtonPicture = button.ButtonOnRight = button.ButtonDownRight = right;
+    button.ButtonWidth = 450;
+    button.Zoom = 100;
+    button.Caption = QStringLiteral("Click Here!");
+    button.TextFont = QStringLiteral("Arial");
+    button.TextSize = 14;
+    button.Align = 2;
+    button.TextColor = RGB(255, 255, 255);
+}
+
+void DrawButtonNormal(benchmark::State &state)
+{
+    cButton button;
+    largest(button);
+    for (auto _ : state) {
+        button.DrawButton();
+        benchmark::DoNotOptimize(button.FinalButtonPicture);
+    }
+}
+BENCHMARK(DrawButtonNormal)->Unit(benchmark::kMicrosecond);
+
+void OutCSSGetButtonSprite(benchmark::State &state)
+{
+    cButton button;
+    largest(button);
+    button.DrawButton();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(button.OutCSSGetButton(true));
+}
+BENCHMARK(OutCSSGetButtonSprite)->Unit(benchmark::kMicrosecond);
+
+void DrawButtonShadow(benchmark::State &state)
+{
+    cButton button;
+    largest(button);
+    button.shadowDrawShadow = true;
+    button.shadowBlur = int(state.range(0));
+    button.shadowOffset = 5;
+    button.shadowAngle = 45;
+    button.shadowOpacity = 100;
+    for (auto _ : state) {
+        button.DrawButton();
+        benchmark::DoNotOptimize(button.FinalButtonPicture);
+    }
+}
+BENCHMARK(DrawButtonShadow)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The shadow alone, on the zoomed render (900 x 68), engine against the reference.
+std::shared_ptr<Picture> zoomedRender()
+{
+    cButton button;
+    largest(button);
+    button.Caption.clear();
+    button.DrawButton();
+    return button.FinalButtonPicture;
+}
+
+void ShadowEngine(benchmark::State &state)
+{
+    const std::shared_ptr<Picture> input = zoomedRender();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DropShadow::DropShadow(input, 45.0, int(state.range(0)), 100, 5));
+}
+BENCHMARK(ShadowEngine)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void ShadowReference(benchmark::State &state)
+{
+    const std::shared_ptr<Picture> input = zoomedRender();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReferenceShadow::DropShadow(input, 45.0, int(state.range(0)), 100, 5));
+}
+BENCHMARK(ShadowReference)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Keep freed picture memory in the process: on some virtual machines every first touch of
+    // a fresh page costs tens of microseconds, which would swamp what is measured here. Run
+    // with VM_BENCH_SYSTEM_MALLOC=1 to see the figures with the allocator's defaults.
+    if (qEnvironmentVariableIsEmpty("VM_BENCH_SYSTEM_MALLOC")) {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    }
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
