@@ -159,13 +159,18 @@ std::vector<std::shared_ptr<FolderItem>> CFBundle::GetResourcesOfTypeInDirectory
     return GetResourcesOfType(type, directory);
 }
 
+namespace {
+// The folder item of a URL that a Copy function gave (nil when it gave none).
+std::shared_ptr<FolderItem> itemOfCopiedURL(CFURLRef url)
+{
+    return url ? CFURL(url, false).GetFolderItem() : nullptr;
+}
+}
+
 std::shared_ptr<FolderItem> CFBundle::folderOf(const char *method, CFURLRef (*copy)(CFBundleRef))
 {
     check(method);
-    CFURLRef url = copy(bundle());
-    if (!url)
-        return nullptr;
-    return CFURL(url, false).GetFolderItem();
+    return itemOfCopiedURL(copy(bundle()));
 }
 
 std::shared_ptr<FolderItem> CFBundle::GetResourceFolder()
@@ -184,10 +189,7 @@ std::shared_ptr<FolderItem> CFBundle::GetAuxiliaryExecutable(const std::shared_p
     check(method);
     if (!name)
         return nullptr;
-    CFURLRef url = CFBundleCopyAuxiliaryExecutableURL(bundle(), checkedString(name, method));
-    if (!url)
-        return nullptr;
-    return CFURL(url, false).GetFolderItem();
+    return itemOfCopiedURL(CFBundleCopyAuxiliaryExecutableURL(bundle(), checkedString(name, method)));
 }
 
 std::shared_ptr<FolderItem> CFBundle::GetPrivateFrameworksFolder()
