@@ -6,6 +6,8 @@
 #include "Strings.h"
 #include "cButton.h"
 
+#include <QStringList>
+
 cButtonEditor::cButtonEditor(Window &parent) : Canvas(parent)
 {
 }
@@ -55,7 +57,10 @@ void cButtonEditor::Paint(Graphics &g)
     g.DrawRect(0, 0, g.Width(), g.Height());
 
     g.ForeColor = RGB(168, 168, 168);
-    g.DrawString(Note(), 5, g.TextAscent() + 5);
+    // Line by line, one line height apart.
+    const QStringList lines = Note().split(EndOfLine());
+    for (int i = 0; i < lines.size(); ++i)
+        g.DrawString(lines[i], 5, g.TextAscent() + 5 + i * g.TextHeight());
 }
 
 QString cButtonEditor::Note() const

@@ -206,7 +206,8 @@ void AboutWindow::Show(bool useCredits)
 void AboutWindow::SetupWindow()
 {
     ChangeWindowAttributes(this, 0, kClearedAttributes);
-    StatAppCopyright->SetText(AboutWinConstants::kAppCopyright());
+    // The notice's two lines are separated by a CR; the label breaks lines at LF.
+    StatAppCopyright->SetText(AboutWinConstants::kAppCopyright().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     if (UseCredits) {
         SetCreditsFieldText(QString(), true);
         StatAppCopyright->SetTop(280);
