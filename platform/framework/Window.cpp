@@ -4,6 +4,8 @@
 #include "Control.h"
 #include "MenuBar.h"
 #include "MenuBarView.h"
+#include "Graphics.h"
+#include "Picture.h"
 #include "RuntimeException.h"
 #include "UnhandledExceptionGuard.h"
 
@@ -13,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +61,23 @@ protected:
         content->setGeometry(0, bar, width(), std::max(0, height() - bar));
         if (owner)
             owner->contentResized();
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        if (!owner || owner->closed || !content->width() || !content->height())
+            return;
+        // The window paints into a picture of its content area, as controls do.
+        auto picture = Picture::NewPicture(content->width(), content->height());
+        if (!picture)
+            return;
+        picture->Image().fill(palette().color(QPalette::Window));
+        Window *window = owner;
+        auto graphics = picture->Graphics();
+        RunGuarded([window, &graphics] { window->Paint(*graphics); });
+        QPainter painter(this);
+        painter.drawImage(content->pos(), picture->Image());
     }
 
     void hideEvent(QHideEvent *event) override

@@ -138,3 +138,25 @@ TEST(ApplicationTest, QuitStopsWhenAWindowRefusesToClose)
     EXPECT_TRUE(app.Quit());
     EXPECT_EQ(app.WindowCount(), 0);
 }
+
+TEST(ApplicationTest, ModalWindowsReturnWhenHiddenAndTheHookAnswersWithoutALoop)
+{
+    RecordingApp app;
+    auto dialog = NewWindow<PlainWindow>();
+    dialog->Hide();
+    int hooked = 0;
+    Window::SetModalHook([&](Window &window) {
+        ++hooked;
+        window.Hide();
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(hooked, 1);
+    EXPECT_FALSE(dialog->Visible());
+
+    // Without a hook the modal loop runs until the window is hidden or closed.
+    Window::SetModalHook(nullptr);
+    QTimer::singleShot(10, [&] { dialog->Close(); });
+    dialog->ShowModal();
+    EXPECT_TRUE(dialog->Closed());
+    EXPECT_EQ(app.WindowCount(), 0);
+}
