@@ -13,7 +13,7 @@
 #include "PopupMenu.h"
 #include "Preferences.h"
 #include "PushButton.h"
-#include "BundleFiles.h"
+#include "Resources.h"
 #include "SelectFolderDialog.h"
 #include "StaticText.h"
 #include "cButton.h"
@@ -204,10 +204,10 @@ void WNDSaveButton::PushButton3_Action()
 
 void WNDSaveButton::Canvas1_Paint(Graphics &g)
 {
-    g.DrawPicture(BundleFiles::GetPNGPicture(QStringLiteral("error.png")), 0, 0);
+    g.DrawPicture(Resources::GetPNGPicture(QStringLiteral("error.png")), 0, 0);
 }
 
 void WNDSaveButton::Canvas2_Paint(Graphics &g)
 {
-    g.DrawPicture(BundleFiles::GetPNGPicture(QStringLiteral("error.png")), 0, 0);
+    g.DrawPicture(Resources::GetPNGPicture(QStringLiteral("error.png")), 0, 0);
 }

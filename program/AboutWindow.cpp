@@ -10,7 +10,7 @@
 #include "MBSKit.h"
 #include "MenuBar1.h"
 #include "Picture.h"
-#include "BundleFiles.h"
+#include "Resources.h"
 #include "RuntimeException.h"
 #include "StaticText.h"
 #include "Strings.h"
@@ -44,7 +44,7 @@ std::shared_ptr<Picture> &keptMask()
 std::shared_ptr<Picture> AboutWindow::AppIcon()
 {
     if (!keptIcon())
-        keptIcon() = BundleFiles::GetPNGPicture(kIconName);
+        keptIcon() = Resources::GetPNGPicture(kIconName);
     return keptIcon();
 }
 
@@ -52,7 +52,7 @@ std::shared_ptr<Picture> AboutWindow::AppIconMask()
 {
     // The icon's file carries its transparency; its mask is the icon's own.
     if (!keptMask()) {
-        if (const auto icon = BundleFiles::GetPNGPicture(kIconName))
+        if (const auto icon = Resources::GetPNGPicture(kIconName))
             keptMask() = Picture::FromImage(icon->Mask()->Image());
     }
     return keptMask();

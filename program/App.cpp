@@ -13,7 +13,7 @@
 #include "Preferences.h"
 #include "PrefsMenuItem.h"
 #include "ProductSettings.h"
-#include "BundleFiles.h"
+#include "Resources.h"
 #include "RuntimeException.h"
 #include "Strings.h"
 #include "WNDMain.h"
@@ -44,7 +44,7 @@ Date App::BuildDate() const
 
 void App::LoadButtons()
 {
-    const auto folder = BundleFiles::GetPluginsFolder();
+    const auto folder = Resources::GetPluginsFolder();
     if (!FileCommands::FileIsOK(folder))
         return;
     MyButtons.clear();
