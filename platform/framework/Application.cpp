@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "EditCommands.h"
 #include "MenuBar.h"
 #include "RuntimeException.h"
 #include "UnhandledExceptionGuard.h"
@@ -90,11 +91,14 @@ void Application::UpdateMenus()
     if (front)
         front->UpdateMenuItems();
     HandleEnableMenuItems();
-    // 3. AutoEnable items with a bound handler.
+    // 3. AutoEnable items with a bound handler, and the standard Edit
+    // commands that the focused text field can perform.
     menuBar->ForEach([this, &front](const std::shared_ptr<MenuItem> &item) {
         if (!item->AutoEnable() || item->Count() > 0)
             return;
         if (HasMenuHandler(item->Name()) || (front && front->HasMenuHandler(item->Name())))
+            item->SetEnabled(true);
+        else if (EditCommands::IsEditCommand(item->Name()) && EditCommands::Available(item->Name()))
             item->SetEnabled(true);
     });
 }
@@ -122,7 +126,9 @@ bool Application::ChooseMenuItem(const std::shared_ptr<MenuItem> &item)
             handled = true;
             auto handler = found->second;
             handler();
+            return;
         }
+        handled = EditCommands::Perform(item->Name());
     });
     return handled;
 }

@@ -7,5 +7,8 @@ class QuitMenuItem : public MenuItem
 {
 public:
     QuitMenuItem() = default;
+    // Quitting is always possible.
+    void EnableMenu() override { SetEnabled(true); }
+    bool HasEnableMenu() const override { return true; }
     bool Action() override;
 };

@@ -89,7 +89,7 @@ TEST(MenuBar1Test, WithNoWindowOnlyTheApplicationsItemsAreAvailable)
     auto bar = MenuBar1::Shared();
     const char *enabled[] = {"FileNew", "FileOpen", "OpenRecentClearMenu", "FilePageSetup", "WindowBringAlltoFront",
                              "HelpAbout", "HelpDocumentation", "HelpCheckForUpdate", "EditSpecialCharacters",
-                             "FileMenu", "FileOpenRecent", "EditPreferences"};
+                             "FileMenu", "FileOpenRecent", "EditPreferences", "FileQuit"};
     const char *disabled[] = {"FileClose", "FileSave", "FileSaveAs", "FileRevertToSaved", "FileExport", "FilePrint",
                               "WindowMinimize", "WindowZoom", "EditFind", "EditSpelling"};
     for (const char *name : enabled)

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "MenuBar.h"
 #include "MenuItem.h"
+#include "EditField.h"
 #include "RuntimeException.h"
 #include "Window.h"
 
@@ -183,5 +184,35 @@ TEST(MenuTest, EachWindowShowsTheModelAndItsShortcutsDispatchAfterAMenuUpdate)
     bar->Append(edit);
     QTest::qWait(10);
     EXPECT_EQ(qtBar->actions().size(), 2);
+    window->Close();
+}
+
+TEST(MenuTest, StandardEditCommandsWorkOnTheFocusedTextField)
+{
+    Application app;
+    auto bar = std::make_shared<MenuBar>();
+    auto menu = item(QStringLiteral("Edit"));
+    for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditUndo"})
+        menu->Append(item(QString::fromLatin1(name)));
+    bar->Append(menu);
+    app.SetMenuBar(bar);
+    auto window = NewWindow<Window>();
+    EditField field(*window);
+    field.SetBounds(0, 0, 100, 20);
+    field.SetText(QStringLiteral("hello"));
+    QApplication::setActiveWindow(window->Widget());
+    field.SetFocus();
+    ASSERT_TRUE(field.HasFocus());
+
+    app.UpdateMenus();
+    EXPECT_FALSE(bar->Lookup(QStringLiteral("EditCut"))->Enabled()) << "nothing selected";
+    EXPECT_TRUE(bar->Lookup(QStringLiteral("EditSelectAll"))->Enabled());
+    field.SetSelStart(0);
+    field.SetSelLength(2);
+    EXPECT_TRUE(app.ChooseMenuItem(bar->Lookup(QStringLiteral("EditCut"))));
+    EXPECT_EQ(field.Text(), QStringLiteral("llo"));
+    field.SetSelStart(3);
+    EXPECT_TRUE(app.ChooseMenuItem(bar->Lookup(QStringLiteral("EditPaste"))));
+    EXPECT_EQ(field.Text(), QStringLiteral("llohe"));
     window->Close();
 }
