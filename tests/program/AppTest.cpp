@@ -122,6 +122,30 @@ TEST_F(AppTest, EveryNewOrOpenedDocumentGetsOneEditorWindow)
     EXPECT_EQ(opened->File()->AbsolutePath(), path);
 }
 
+TEST_F(AppTest, DocumentThatIsNotAButtonGivesTheOpenErrorAndAnUntitledWindow)
+{
+    EditorFixture::MakeBundle({"One"});
+    app->LoadButtons();
+    const QString path = EditorFixture::NewFolder("docs") + "/text.vmark";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Just some words.");
+    file.close();
+
+    app->OpenDocument(std::make_shared<FolderItem>(path), true);
+    ASSERT_EQ(dialogs->CountOf("MessageDialog"), 1);
+    const auto shown = dialogs->CallsOf("MessageDialog")[0];
+    EXPECT_EQ(shown.text, "There was an error opening the document 'text.vmark'");
+    EXPECT_TRUE(shown.explanation.startsWith(
+        "The document could not be opened because an error occured while loading the document. It may not be the "
+        "proper format or it may have become corrupted.\n\nThe format of the document was invalid:  "))
+        << shown.explanation.toStdString();
+    ASSERT_EQ(app->WindowCount(), 1);
+    auto window = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    EXPECT_EQ(window->Title(), "Untitled Button");
+    EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Click Here!");
+}
+
 TEST_F(AppTest, AnswersTheDocumentFrameworksQuestions)
 {
     EXPECT_EQ(app->ApplicationIdentifier(), "com.tolv.vellumark");
