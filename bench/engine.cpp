@@ -75,6 +75,9 @@ void DrawButtonShadow(benchmark::State &state)
     button.shadowOffset = 5;
     button.shadowAngle = 45;
     button.shadowOpacity = 100;
+    button.DrawButton();
+    state.counters["w"] = button.GetWidth();
+    state.counters["h"] = button.GetHeight();
     for (auto _ : state) {
         button.DrawButton();
         benchmark::DoNotOptimize(button.FinalButtonPicture);
@@ -95,8 +98,13 @@ std::shared_ptr<Picture> zoomedRender()
 void ShadowEngine(benchmark::State &state)
 {
     const std::shared_ptr<Picture> input = zoomedRender();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DropShadow::DropShadow(input, 45.0, int(state.range(0)), 100, 5));
+    std::shared_ptr<Picture> result;
+    state.counters["w"] = input->Width();
+    state.counters["h"] = input->Height();
+    for (auto _ : state) {
+        result = DropShadow::DropShadow(input, 45.0, int(state.range(0)), 100, 5);
+        benchmark::DoNotOptimize(result);
+    }
 }
 BENCHMARK(ShadowEngine)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 

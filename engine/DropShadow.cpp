@@ -140,17 +140,19 @@ std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, dou
     const int64_t pad = static_cast<int64_t>(blur) * blur + 4;
     const int paddedWidth = checkedSize(width + pad);
     const int paddedHeight = checkedSize(height + pad);
-    std::vector<uint8_t> padded(static_cast<size_t>(paddedWidth) * paddedHeight, 255);
+    // Rows start on cache-line boundaries, which keeps the overlays' vector loads whole.
+    const size_t stride = (static_cast<size_t>(paddedWidth) + 63) / 64 * 64;
+    std::vector<uint8_t> storage(stride * paddedHeight + 64, 255);
+    uint8_t *const padded = storage.data() + (64 - reinterpret_cast<uintptr_t>(storage.data()) % 64) % 64;
     const std::array<uint8_t, 256> table = brightnessTable(opacity);
     const int inset = static_cast<int>(pad / 2);
     for (int y = 0; y < height; ++y) {
         const uint8_t *maskRow = inputMask.constScanLine(y);
-        uint8_t *row = padded.data() + static_cast<size_t>(y + inset) * paddedWidth + inset;
+        uint8_t *row = padded + static_cast<size_t>(y + inset) * stride + inset;
         for (int x = 0; x < width; ++x)
             row[x] = table[maskRow[x]];
     }
-    blurInPlace({padded.data(), static_cast<size_t>(paddedWidth), paddedWidth, paddedHeight, 1},
-                std::abs(static_cast<int64_t>(blur)));
+    blurInPlace({padded, stride, paddedWidth, paddedHeight, 1}, std::abs(static_cast<int64_t>(blur)));
 
     // Direction: the y axis grows downward, so 0 degrees casts to the right and 90 below.
     const double radians = angle * 0.01745329252;
@@ -171,7 +173,7 @@ std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, dou
     const int64_t toX = std::min<int64_t>(shadowX + paddedWidth, resultWidth);
     if (fromX < toX) {
         for (int64_t y = std::max<int64_t>(shadowY, 0); y < std::min<int64_t>(shadowY + paddedHeight, resultHeight); ++y) {
-            const uint8_t *source = padded.data() + static_cast<size_t>(y - shadowY) * paddedWidth + (fromX - shadowX);
+            const uint8_t *source = padded + static_cast<size_t>(y - shadowY) * stride + (fromX - shadowX);
             std::memcpy(mask.scanLine(static_cast<int>(y)) + fromX, source, static_cast<size_t>(toX - fromX));
         }
     }
