@@ -212,6 +212,14 @@ void Window::Show()
 {
     if (!widget || closed)
         return;
+    // The size limits count the content area; the menu bar comes on top.
+    const int bar = menuBarHeight();
+    if (Resizeable) {
+        widget->setMinimumSize(std::max(0, MinWidth), std::max(0, MinHeight) + bar);
+        widget->setMaximumSize(std::max(MinWidth, MaxWidth), std::max(MinHeight, MaxHeight) + bar);
+    } else {
+        widget->setFixedSize(widget->size());
+    }
     widget->show();
     // The headless platform cannot raise windows; the list order is ours anyway.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -228,3 +228,27 @@ TEST_F(DocumentWindowTest, OpeningAFileThatIsOpenBringsItsWindowForward)
     EXPECT_EQ(app.dialogs->CallsOf("OpenFile")[0].request.prompt, QStringLiteral("Select a file to open"));
     EXPECT_EQ(FileOpenRecent()->Count(), 3) << "listed once";
 }
+
+TEST_F(DocumentWindowTest, AttemptQuitCountsTheModifiedDocuments)
+{
+    auto first = open();
+    auto second = open();
+    auto clean = open();
+    first->Type(QStringLiteral("x"));
+    second->Type(QStringLiteral("y"));
+    app.dialogs->MessageDialogAnswers = {Button::Action};
+    app.AttemptQuit();
+    EXPECT_EQ(app.WindowCount(), 3) << "Review Changes keeps every window";
+    EXPECT_EQ(app.dialogs->Calls.back().text,
+              QStringLiteral("You have 2 documents with unsaved changes. Do you want to review these changes before "
+                             "quitting?"));
+    second->SetModified(false);
+    app.dialogs->MessageDialogAnswers = {Button::Cancel};
+    app.AttemptQuit();
+    EXPECT_EQ(app.dialogs->Calls.back().text,
+              QStringLiteral("You have 1 document with unsaved changes. Do you want to review these changes before "
+                             "quitting?"));
+    EXPECT_EQ(app.dialogs->Calls.back().buttons, (QStringList{"&Review Changes", "&Discard Changes", ""}));
+    EXPECT_EQ(app.WindowCount(), 0) << "Discard Changes closes everything without asking";
+    EXPECT_EQ(app.dialogs->CountOf("MessageDialog"), 2);
+}
