@@ -21,3 +21,5 @@ include_directories(${VM_GENERATED_DIR})
 
 # The application bundle in the build tree.
 set(VM_BUNDLE_DIR ${CMAKE_BINARY_DIR}/Vellumark.app)
+# Info.plist carries the same identifier, name and version; configured straight into the bundle.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/Info.plist.in ${VM_BUNDLE_DIR}/Contents/Info.plist @ONLY)
