@@ -31,7 +31,7 @@ struct Outcome
 
 // Starts a check that nobody keeps a reference to, as the menu command does, and
 // collects its outcome from within Finished.
-Outcome runCheck(const QString &url, const QString &current, int timeout = 10000)
+Outcome runCheck(const QString &url, const QString &current, int timeout = HTTPSocket::DefaultTimeout())
 {
     Outcome outcome;
     {
@@ -56,7 +56,7 @@ Outcome runCheck(const QString &url, const QString &current, int timeout = 10000
         check->CheckVersion(url, current);
     }
     // Every outcome lets the check go, so no check left alive means it has ended.
-    (void)QTest::qWaitFor([] { return RecordingCheck::live == 0; }, timeout + 5000);
+    (void)QTest::qWaitFor([] { return RecordingCheck::live == 0; }, timeout + kPeerPatience);
     QTest::qWait(50);
     return outcome;
 }
@@ -199,7 +199,7 @@ TEST(VersionCheck, DownloadURLOutOfRangeIsEmpty)
     ASSERT_TRUE(peer.Listening());
     auto check = std::make_shared<RecordingCheck>();
     check->CheckVersion(peer.URL("/new.plist"), "1.0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !check->codes.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !check->codes.empty(); }, kPeerPatience));
     EXPECT_EQ(check->DownloadURLCount(), 2);
     EXPECT_EQ(check->DownloadURL(2), "");
     EXPECT_EQ(check->DownloadURL(-1), "");
@@ -211,7 +211,7 @@ TEST(VersionCheck, TransportFailures)
     ASSERT_TRUE(peer.Listening());
 
     // The peer hangs up before answering: no result, and the check is let go.
-    const Outcome lost = runCheck(peer.URL("/close"), "1.0.0", 3000);
+    const Outcome lost = runCheck(peer.URL("/close"), "1.0.0");
     EXPECT_TRUE(lost.codes.empty());
     EXPECT_EQ(RecordingCheck::live, 0);
 

@@ -37,7 +37,7 @@ protected:
     }
 
     // Starts a check as the menu command does (nobody keeps it) and waits until it is gone.
-    void check(const QString &path, bool showOnNoUpdate = true, int timeout = 10000)
+    void check(const QString &path, bool showOnNoUpdate = true, int timeout = HTTPSocket::DefaultTimeout())
     {
         {
             auto check = std::make_shared<CountedCheck>();
@@ -45,7 +45,7 @@ protected:
             check->Timeout = timeout;
             check->CheckVersion(peer.URL(path), "1.0.0");
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return CountedCheck::live == 0; }, timeout + 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return CountedCheck::live == 0; }, timeout + kPeerPatience));
     }
 
     LoopbackPeer peer;
@@ -122,10 +122,10 @@ TEST_F(UpdateCheckDialog, TheMenuCommandChecksTheRunningVersion)
     WebSettings::SetVersionURL(peer.URL("/same.plist"));
     ASSERT_STREQ(Product::kLongVersion, "1.0.0");
     OnOpenVersionCheck::CheckForUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->CountOf("MsgBox") == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->CountOf("MsgBox") == 1; }, kPeerPatience));
 
     WebSettings::SetVersionURL(peer.URL("/decorated.plist"));
     OnOpenVersionCheck::CheckForUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->CountOf("MsgBox") == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->CountOf("MsgBox") == 2; }, kPeerPatience));
     EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0);
 }

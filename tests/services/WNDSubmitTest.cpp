@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         ServicesFixture::SetUp();
-        ASSERT_TRUE(peer.Listening());
         dialogs->GestaltAnswers = {{"sysv", 0x1250}, {"cput", -1}};
         WebSettings::SetFeedbackMail("feedback@example.com");
         WebSettings::SetFeedbackCheck("vk");
@@ -29,7 +28,7 @@ protected:
 
     void answerWith(int status, const QString &reply)
     {
-        WebSettings::SetFeedbackURL(peer.URL(QStringLiteral("/submitreport.php?status=%1&reply=%2")
+        WebSettings::SetFeedbackURL(peer().URL(QStringLiteral("/submitreport.php?status=%1&reply=%2")
                                                  .arg(status)
                                                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(reply)))));
     }
@@ -48,10 +47,20 @@ protected:
     // Waits until the post has been answered (Send is back) or the window has closed.
     static bool answered(const std::shared_ptr<WNDSubmit> &window)
     {
-        return QTest::qWaitFor([&] { return window->Closed() || window->PushButton1.Enabled(); }, 10000);
+        return QTest::qWaitFor([&] { return window->Closed() || window->PushButton1.Enabled(); }, kPeerPatience);
     }
 
-    LoopbackPeer peer;
+    // The server starts with the first test that talks to it.
+    LoopbackPeer &peer()
+    {
+        if (!server) {
+            server = std::make_unique<LoopbackPeer>();
+            EXPECT_TRUE(server->Listening()) << "the python3 peer did not start";
+        }
+        return *server;
+    }
+
+    std::unique_ptr<LoopbackPeer> server;
     const QString name = "Ann + Bob & Co = 100% ?";
     const QString comment = "Line one\nLine two: caf\u00e9 \u2713 a+b=c&d";
 };
@@ -96,7 +105,7 @@ TEST_F(FeedbackWindow, SendPostsTheFormAndASuccessfulReplyClosesTheWindow)
     window->PushButton1.Push();
     EXPECT_FALSE(window->PushButton1.Enabled()) << "one post at a time";
 
-    const QJsonObject record = peer.NextPost();
+    const QJsonObject record = peer().NextPost();
     ASSERT_FALSE(record.isEmpty());
     EXPECT_EQ(record["path"].toString(), "/submitreport.php");
     const QList<QPair<QString, QString>> expected = {
@@ -131,7 +140,7 @@ TEST_F(FeedbackWindow, EmptyFieldsAreSentEmpty)
     answerWith(200, "1 thanks");
     auto window = WNDSubmit::Instance();
     window->PushButton1.Push();
-    const QJsonArray fields = peer.NextPost()["fields"].toArray();
+    const QJsonArray fields = peer().NextPost()["fields"].toArray();
     ASSERT_EQ(fields.size(), 12);
     EXPECT_EQ(fields[0].toArray()[1].toString(), "");
     EXPECT_EQ(fields[1].toArray()[1].toString(), "");

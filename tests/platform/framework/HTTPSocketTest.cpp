@@ -31,7 +31,7 @@ public:
         error = code;
     }
 
-    bool WaitForEvent(int milliseconds = 10000) { return QTest::qWaitFor([this] { return events > 0; }, milliseconds); }
+    bool WaitForEvent(int milliseconds = kPeerPatience) { return QTest::qWaitFor([this] { return events > 0; }, milliseconds); }
 
     int events = 0;
     int connected = 0;
@@ -151,7 +151,7 @@ TEST_F(HTTPSocketTest, ASilentPeerEndsAtTheTimeOutNotAsALostConnection)
     RecordingSocket socket;
     socket.Timeout = 300;
     socket.Get(peer.URL("/hang"));
-    ASSERT_TRUE(socket.WaitForEvent(5000));
+    ASSERT_TRUE(socket.WaitForEvent());
     EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
     QTest::qWait(100);
     EXPECT_EQ(socket.events, 1);
@@ -191,7 +191,7 @@ TEST_F(HTTPSocketTest, AHandlerMayDestroyTheSocket)
             done = true;
         };
         socket->Get(peer.URL(path));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kPeerPatience));
         QTest::qWait(50);
     }
 }
@@ -208,7 +208,7 @@ TEST_F(HTTPSocketTest, ADownloadIntoAFileEndsWithDownloadComplete)
     socket.OnPageReceived = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) { ADD_FAILURE(); };
     const QString path = TestFolders::root() + "/description.plist";
     socket.Get(peer.URL("/new.plist"), path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, kPeerPatience));
     EXPECT_EQ(received, path);
     EXPECT_EQ(status, 200);
     QFile file(path);

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+// How long a test waits for the peer or for an answer: generous, because a loaded machine
+// starts Python slowly; a passing test never waits this long.
+constexpr int kPeerPatience = 60000;
+
 // The Python peer of tests/services/peers/http_peer.py, started on a free loopback port
 // for the life of one test.
 class LoopbackPeer
@@ -20,10 +24,10 @@ public:
         process.setArguments({TestFolders::sourceDir() + QStringLiteral("/services/peers/http_peer.py")});
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start();
-        if (!process.waitForStarted(10000))
+        if (!process.waitForStarted(kPeerPatience))
             return;
         // The peer prints its port once it listens.
-        (void)QTest::qWaitFor([this] { return readLine().startsWith("PORT ") || process.state() != QProcess::Running; }, 10000);
+        (void)QTest::qWaitFor([this] { return readLine().startsWith("PORT ") || process.state() != QProcess::Running; }, kPeerPatience);
         if (lastLine.startsWith("PORT "))
             port = lastLine.mid(5).trimmed().toInt();
     }
@@ -38,7 +42,7 @@ public:
     QString URL(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path); }
 
     // The next form the peer received, as {"path", "contentType", "raw", "fields": [[key, value]...]}.
-    QJsonObject NextPost(int milliseconds = 10000)
+    QJsonObject NextPost(int milliseconds = kPeerPatience)
     {
         (void)QTest::qWaitFor([this] { return readLine().startsWith("POST "); }, milliseconds);
         if (!lastLine.startsWith("POST "))
@@ -79,6 +83,6 @@ inline QJsonObject DecodeMailto(const QString &url)
     python.start(QStringLiteral("python3"), {TestFolders::sourceDir() + QStringLiteral("/services/peers/decode_mailto.py")});
     python.write(url.toUtf8());
     python.closeWriteChannel();
-    python.waitForFinished(10000);
+    python.waitForFinished(kPeerPatience);
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
