@@ -171,8 +171,13 @@ void MacPADVersionCheckSocket::returnError(int code, const QString &message)
 {
     pErrorMessage = message;
     Close();
+    // Let go even when a handler of Finished raises, so no check outlives its outcome.
+    struct Release
+    {
+        MacPADVersionCheckSocket &check;
+        ~Release() { check.release(); }
+    } release{*this};
     Finished(code);
-    release();
 }
 
 void MacPADVersionCheckSocket::release()

@@ -1,5 +1,7 @@
 #include "MacPADVersionCheckSocket.h"
 
+#include "RuntimeException.h"
+
 #include "peers/LoopbackPeer.h"
 
 #include <gtest/gtest.h>
@@ -239,4 +241,19 @@ TEST(VersionCheck, SocketErrorCodes)
         EXPECT_EQ(check.codes, c.codes);
         EXPECT_EQ(check.ErrorMessage(), c.message);
     }
+}
+
+TEST(VersionCheck, IsLetGoEvenWhenFinishedRaises)
+{
+    LoopbackPeer peer;
+    ASSERT_TRUE(peer.Listening());
+    struct Raising : RecordingCheck
+    {
+        void Finished(int) override { throw NilObjectException(); }
+    };
+    {
+        auto check = std::make_shared<Raising>();
+        check->CheckVersion(peer.URL("/new.plist"), "1.0.0");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return RecordingCheck::live == 0; }, kPeerPatience));
 }
