@@ -102,6 +102,7 @@ void ShadowEngine(benchmark::State &state)
     state.counters["w"] = input->Width();
     state.counters["h"] = input->Height();
     for (auto _ : state) {
+        result.reset();
         result = DropShadow::DropShadow(input, 45.0, int(state.range(0)), 100, 5);
         benchmark::DoNotOptimize(result);
     }
@@ -126,7 +127,7 @@ int main(int argc, char **argv)
     // a fresh page costs tens of microseconds, which would swamp what is measured here. Run
     // with VM_BENCH_SYSTEM_MALLOC=1 to see the figures with the allocator's defaults.
     if (qEnvironmentVariableIsEmpty("VM_BENCH_SYSTEM_MALLOC")) {
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest it takes
         mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     }
     QGuiApplication application(argc, argv);
