@@ -194,13 +194,21 @@ void Window::SetTop(int value)
 void Window::SetWidth(int value)
 {
     if (widget)
-        widget->setGeometry(Left(), Top(), std::clamp(value, 1, 32000), widget->height());
+        setOuterSize(std::clamp(value, 1, 32000), widget->height());
 }
 
 void Window::SetHeight(int value)
 {
     if (widget)
-        widget->setGeometry(Left(), Top(), widget->width(), std::clamp(value, 1, 32000) + menuBarHeight());
+        setOuterSize(widget->width(), std::clamp(value, 1, 32000) + menuBarHeight());
+}
+
+void Window::setOuterSize(int width, int height)
+{
+    // A window the user cannot resize keeps the size code gives it.
+    if (!Resizeable && widget->isVisible())
+        widget->setFixedSize(width, height);
+    widget->setGeometry(Left(), Top(), width, height);
 }
 
 bool Window::Visible() const

@@ -136,6 +136,7 @@ private:
     void runModal();
     int menuBarHeight() const;
     void contentResized();
+    void setOuterSize(int width, int height);
 
     std::unique_ptr<WindowWidget> widget;
     std::unique_ptr<MenuBarView> menuView;
