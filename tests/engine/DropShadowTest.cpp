@@ -50,6 +50,11 @@ TEST(DropShadow, GeometryOfTheWorkedExample)
     EXPECT_EQ(result->RGBSurface()->Pixel(6, 4), RGB(10, 20, 30));
     EXPECT_EQ(result->RGBSurface()->Pixel(105, 23), RGB(10, 20, 30));
     EXPECT_EQ(result->RGBSurface()->Pixel(5, 4), RGB(0, 0, 0));
+    // The silhouette spans columns 11 to 110: opaque three pixels in from its right end,
+    // beyond the button; left of the shadow rectangle (x 7) nothing but the ring covers.
+    EXPECT_EQ(maskAt(*result, 107, 14), 0);
+    EXPECT_EQ(maskAt(*result, 5, 14), 255);
+    EXPECT_EQ(maskAt(*result, 0, 14), 0);
 
     // Blur 0 and offset 0: 104 x 24 with the button at (2, 2).
     const std::shared_ptr<Picture> plain = DropShadow::DropShadow(input, 0.0, 0, 0, 0);
