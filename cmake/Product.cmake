@@ -12,7 +12,7 @@ set(VM_PRIVACY_URL "${VM_WEB_HOST}/privacy.php" CACHE STRING "Privacy page")
 set(VM_SUPPORT_URL "${VM_WEB_HOST}/techsupport.php" CACHE STRING "Support page")
 set(VM_SUPPORT_MAIL "support@example.com" CACHE STRING "Support mail address")
 set(VM_FEEDBACK_MAIL "feedback@example.com" CACHE STRING "Feedback mail address")
-set(VM_FEEDBACK_CHECK "vellumark-feedback" CACHE STRING "Check value of the feedback form")
+set(VM_FEEDBACK_CHECK "vk" CACHE STRING "Check value of the feedback form: two ASCII characters the server expects")
 set(VM_COPYRIGHT "Copyright © 2007 TOLV\\rAll rights reserved." CACHE STRING "Copyright notice, two lines joined by CR")
 
 set(VM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
