@@ -252,3 +252,27 @@ TEST_F(DocumentWindowTest, AttemptQuitCountsTheModifiedDocuments)
     EXPECT_EQ(app.WindowCount(), 0) << "Discard Changes closes everything without asking";
     EXPECT_EQ(app.dialogs->CountOf("MessageDialog"), 2);
 }
+
+TEST_F(DocumentWindowTest, PrintGoesThroughTheSubclassOrThePrintDialog)
+{
+    class Printing : public TestDocument
+    {
+    public:
+        bool PrintSetup() override { return printsItself; }
+        void PrintFile(Graphics &) override { ++pages; }
+        bool printsItself = false;
+        int pages = 0;
+    };
+    auto window = std::make_shared<Printing>();
+    window->OpenWindow();
+    app.dialogs->PrintAnswers = {false, true};
+    window->FilePrint_Action();
+    window->FilePrint_Action();
+    EXPECT_EQ(window->pages, 1) << "a cancelled print dialog prints nothing";
+    window->printsItself = true;
+    window->FilePrint_Action();
+    window->SetCanBePrinted(false);
+    window->FilePrint_Action();
+    EXPECT_EQ(app.dialogs->CountOf("Print"), 2);
+    EXPECT_EQ(window->pages, 1);
+}

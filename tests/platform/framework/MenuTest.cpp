@@ -101,6 +101,8 @@ TEST(MenuTest, UpdateRunsItemsThenWindowThenApplicationThenBoundHandlers)
     bar->Append(menu);
     app.SetMenuBar(bar);
     app.AddMenuHandler(QStringLiteral("MANUAL"), [] { return false; });
+    // A name that no item bears binds nothing and raises nothing.
+    app.AddMenuHandler(QStringLiteral("NoSuchItem"), []() -> bool { throw NilObjectException(); });
 
     auto window = NewWindow<LoggingWindow>();
     window->log = &app.log;
