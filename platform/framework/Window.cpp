@@ -281,7 +281,9 @@ void Window::finishClose()
     // Out of the list before Close returns: Revert To Saved looks for open windows next.
     if (auto *app = CurrentApplication())
         app->WindowClosed(this);
-    menuView.reset();
+    // Later: the close may come from one of this bar's own menus or shortcuts.
+    if (menuView)
+        menuView.release()->deleteLater();
     if (widget) {
         if (widget->modalLoop)
             widget->modalLoop->quit();

@@ -8,7 +8,9 @@
 #include "QuitMenuItem.h"
 #include "RuntimeException.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,4 +101,15 @@ TEST(MenuBar1Test, WithNoWindowOnlyTheApplicationsItemsAreAvailable)
     EXPECT_EQ(EditPreferences()->Text(), QStringLiteral("Preferences..."));
     EXPECT_EQ(EditPreferences()->KeyboardShortcut(), QStringLiteral("Cmd+,"));
     EXPECT_EQ(FileQuit()->KeyboardShortcut(), QStringLiteral("Cmd+Q"));
+}
+
+TEST(MenuBar1Test, TheCloseShortcutClosesTheFrontWindow)
+{
+    DocumentTestApp app;
+    auto window = NewWindow<TestDocument>();
+    QApplication::setActiveWindow(window->Widget());
+    QTest::keyClick(window->Widget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(window->Closed());
+    QTest::qWait(10);
+    EXPECT_EQ(app.WindowCount(), 0);
 }
