@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ButtonStyleList.h"
+#include "Dialogs.h"
 #include "DocumentItems.h"
 #include "FileCommands.h"
 #include "FileErrorText.h"
@@ -19,7 +20,6 @@
 #include "WNDSaveButton.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
-#include "Dialogs.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
 

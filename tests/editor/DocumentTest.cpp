@@ -12,6 +12,7 @@
 #include "cButton.h"
 #include "cButtonEditor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -73,6 +74,17 @@ TEST_F(DocumentTest, NewWindowShowsTheNewButtonWithTheFirstTemplate)
     EXPECT_EQ(window->MaxHeight, 340);
     EXPECT_FALSE(window->ZoomIcon);
     EXPECT_EQ(window->LSTStyles->ListIndex(), 0);
+
+    // The list and the surface keep their places once the window is shown; widening the
+    // window widens the surface only.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->ButtonEditor->Width(), 277);
+    EXPECT_EQ(window->ButtonEditor->Height(), 325);
+    EXPECT_EQ(window->LSTStyles->Height(), 324);
+    window->SetWidth(895);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->ButtonEditor->Width(), 377);
+    EXPECT_EQ(window->LSTStyles->Width(), 159);
 
     const cButton &button = *window->ButtonEditor->MyButton;
     EXPECT_EQ(button.Caption, "Click Here!");
