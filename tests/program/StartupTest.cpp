@@ -15,6 +15,7 @@
 #include "cButtonEditor.h"
 #include "cButtonPreview.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -29,10 +30,18 @@ int startAndLook(const QStringList &documents, const std::function<void()> &look
     auto dialogs = ScriptedDialogService::Install();
     for (int i = 0; i < 4; ++i)
         dialogs->MessageDialogAnswers.push_back(DialogService::Button::Alternate);
-    QTimer::singleShot(0, [&] {
+    // The application opens from the event loop; look once it has a window.
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (TheApp().WindowCount() == 0 && waited.elapsed() < 10000)
+            return;
+        poll.stop();
         look();
         TheApp().Quit();
     });
+    poll.start(20);
     const int status = Startup::Main(documents);
     SetDialogService(nullptr);
     return status;
