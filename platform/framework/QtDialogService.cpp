@@ -50,9 +50,17 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
-// "1.2" or "12.5" of the running system, from os-release or the Debian version file.
+// "1.2" or "12.5" of the running system. Debian's version file carries the point release
+// ("12.5") where os-release has only "12", so it goes first when it holds a number.
 QString systemVersionText()
 {
+    const QRegularExpression number(QStringLiteral("^([0-9]+(\\.[0-9]+)*)$"));
+    QFile debian(QStringLiteral("/etc/debian_version"));
+    if (debian.open(QIODevice::ReadOnly)) {
+        const QRegularExpressionMatch match = number.match(QString::fromUtf8(debian.readAll()).trimmed());
+        if (match.hasMatch())
+            return match.captured(1);
+    }
     QFile release(QStringLiteral("/etc/os-release"));
     if (release.open(QIODevice::ReadOnly)) {
         const QString text = QString::fromUtf8(release.readAll());
@@ -62,9 +70,6 @@ QString systemVersionText()
         if (match.hasMatch())
             return match.captured(1);
     }
-    QFile debian(QStringLiteral("/etc/debian_version"));
-    if (debian.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(debian.readAll()).trimmed();
     return {};
 }
 }
