@@ -5,6 +5,8 @@
 int main(int argc, char *argv[])
 {
     QApplication runtime(argc, argv);
+    // Ties the windows to the installed desktop entry (its name and icon).
+    QApplication::setDesktopFileName(QStringLiteral("com.tolv.vellumark"));
     // Files named on the command line are documents to open (the desktop passes them so).
     QStringList documents = QApplication::arguments();
     documents.removeFirst();
