@@ -448,7 +448,13 @@ void cButton::LoadButton(const QString &xmlText)
         {"TextSize", [&](const QString &v) { TextSize = integer(v); }},
         {"underline", [&](const QString &v) { Underline = mFunctions::StringToBool(v); }},
         {"Zoom", [&](const QString &v) { Zoom = std::clamp(integer(v), -kMaxZoom, kMaxZoom); }},
-        {"Theme", [&](const QString &v) { SetTheme(text(v)); }},
+        // A template that is not installed loads nothing, but the button keeps its name, so
+        // that saving the document again does not lose which template it asks for.
+        {"Theme", [&](const QString &v) {
+             const QString name = text(v);
+             if (!SetTheme(name))
+                 Theme = name;
+         }},
     };
 
     const int count = root->ChildCount();

@@ -242,16 +242,28 @@ TEST(Document, BadInputChangesNothing)
         EXPECT_THROW(button.LoadButton(text), XmlException) << text.toStdString();
         expectSameStoredFields(before, button);
     }
+}
 
-    // A template name that leaves the plug-ins folder, or names none, loads nothing.
+TEST(Document, TemplateNotInstalledLoadsNothingButKeepsItsName)
+{
+    const QString plugins = makeBundle();
+    writeTemplate(plugins, QStringLiteral("Steel"));
+    writeTemplate(QFileInfo(plugins).absolutePath(), QStringLiteral("Outside"));
+
+    // A name that leaves the plug-ins folder, or names no template there.
     for (const char *name : {"../Outside", "Nowhere", ".."}) {
+        const QString theme = QString::fromUtf8(name);
         cButton button;
         button.LoadButton(element(QStringLiteral("<Theme>%1</Theme><caption>%2</caption>")
-                                      .arg(EncodeBase64(QString::fromUtf8(name), 76), EncodeBase64(QStringLiteral("Hi"), 76))));
-        EXPECT_EQ(button.GetTheme(), QString()) << name;
+                                      .arg(EncodeBase64(theme, 76), EncodeBase64(QStringLiteral("Hi"), 76))));
+        EXPECT_EQ(button.GetTheme(), theme);
         EXPECT_EQ(button.LeftButtonPicture, nullptr) << name;
         EXPECT_EQ(button.Caption, QStringLiteral("Hi"));
         button.DrawButton();
         EXPECT_EQ(button.FinalButtonPicture, nullptr);
+        // Saved again, the document still names its template.
+        EXPECT_EQ(children(button.OutXMLSave()).back(),
+                  std::make_pair(QStringLiteral("Theme"), EncodeBase64(theme, 76)))
+            << name;
     }
 }
