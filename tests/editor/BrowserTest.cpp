@@ -18,15 +18,7 @@ namespace {
 TEST(BrowserTest, HoverAndPressShiftTheSpriteByOneAndTwoButtonWidths)
 {
     EditorFixture::MakeBundle({"Plain"});
-    auto button = std::make_shared<cButton>();
-    button->Caption = "Click Here!";
-    button->TextFont = "Arial";
-    button->TextSize = 14;
-    button->ButtonWidth = 150;
-    button->Zoom = 50;
-    button->Align = 2;
-    button->MyURL = "https://www.example.com/";
-    ASSERT_TRUE(button->SetTheme("Plain"));
+    auto button = EditorFixture::NewButton();
     const QString site = EditorFixture::NewFolder("site");
     ButtonExport exporter(button, std::make_shared<FolderItem>(site), ButtonExport::CSSButton, ButtonExport::PNG);
     ASSERT_TRUE(exporter.Run()) << exporter.ErrorMessage().toStdString();

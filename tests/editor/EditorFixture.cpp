@@ -4,11 +4,14 @@
 #include "MainBundle.h"
 #include "MenuBar1.h"
 #include "TestFolders.h"
+#include "cButton.h"
 #include "cButtonPreview.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 namespace {
 const char *const kStates[] = {"", "on", "down"};
@@ -63,6 +66,21 @@ QString EditorFixture::NewFolder(const QString &name)
     const QString path = TestFolders::root() + "/" + name;
     QDir().mkpath(path);
     return path;
+}
+
+std::shared_ptr<cButton> EditorFixture::NewButton()
+{
+    auto button = std::make_shared<cButton>();
+    button->Caption = "Click Here!";
+    button->TextFont = "Arial";
+    button->TextSize = 14;
+    button->ButtonWidth = 150;
+    button->Zoom = 50;
+    button->Align = 2;
+    button->MyURL = "https://www.example.com/";
+    EXPECT_TRUE(button->SetTheme("Plain"));
+    button->DrawButton();
+    return button;
 }
 
 TestApplication::TestApplication()

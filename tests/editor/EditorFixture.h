@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class cButton;
 class cButtonPreview;
 
 // Small templates of solid pieces whose colours tell the state and the piece apart, in a
@@ -30,6 +31,9 @@ QString MakeBundle(const QStringList &templates, const QStringList &incomplete =
 QString PlugInsPath();
 // A fresh folder in the test's temporary folder.
 QString NewFolder(const QString &name);
+// The new design ("Click Here!", Arial 14, width 150, zoom 50, centred) on the "Plain"
+// template, linked to an example page and rendered once.
+std::shared_ptr<cButton> NewButton();
 }
 
 // An application object for the editor: the document framework plus the template list.

@@ -55,24 +55,9 @@ protected:
     {
         EditorFixture::MakeBundle({"Plain"});
         Random::SetDefaultSeed(4242);
-        button = newButton();
+        button = EditorFixture::NewButton();
         chosen = EditorFixture::NewFolder("site");
         exportPath = chosen + "/TOLV Button";
-    }
-
-    static std::shared_ptr<cButton> newButton()
-    {
-        auto button = std::make_shared<cButton>();
-        button->Caption = "Click Here!";
-        button->TextFont = "Arial";
-        button->TextSize = 14;
-        button->ButtonWidth = 150;
-        button->Zoom = 50;
-        button->Align = 2;
-        button->MyURL = "https://www.example.com/";
-        EXPECT_TRUE(button->SetTheme("Plain"));
-        button->DrawButton();
-        return button;
     }
 
     bool run(int kind, int imageType, QString *message = nullptr)
@@ -217,7 +202,7 @@ TEST_F(ExportTest, StopsAtTheFirstFileThatCannotBeWrittenAndSaysWhy)
         SCOPED_TRACE(c.what);
         QDir(chosen).removeRecursively();
         QDir().mkpath(chosen);
-        button = newButton();
+        button = EditorFixture::NewButton();
         c.arrange();
         QString message;
         EXPECT_FALSE(run(c.kind, ButtonExport::PNG, &message));
