@@ -39,6 +39,19 @@ void drawWithMask(Picture &target, const std::shared_ptr<Picture> &piece, int x,
     target.Mask()->Graphics()->DrawPicture(piece->Mask(), x, y);
 }
 
+// count copies of a row of size bytes, side by side; the copies made so far are copied again,
+// so that a narrow tile takes a few large copies instead of one small copy per tile.
+void repeatRow(uchar *to, const uchar *from, size_t size, int count)
+{
+    const size_t total = size * size_t(count);
+    std::memcpy(to, from, size);
+    for (size_t done = size; done < total;) {
+        const size_t chunk = std::min(done, total - done);
+        std::memcpy(to + done, to, chunk);
+        done += chunk;
+    }
+}
+
 // count copies of the tile side by side, pixels and mask. Tiles never overlap one another, so
 // drawing the strip once gives exactly what drawing each tile in turn gives, without a draw
 // per column for a narrow tile.
@@ -53,16 +66,34 @@ std::shared_ptr<Picture> tileStrip(Picture &tile, int count)
     QImage &stripPixels = result.Image();
     QImage &stripMask = result.Mask()->Image();
     for (int y = 0; y < height; ++y) {
-        const uchar *fromPixels = pixels.constScanLine(y);
-        const uchar *fromMask = mask.constScanLine(y);
-        uchar *toPixels = stripPixels.scanLine(y);
-        uchar *toMask = stripMask.scanLine(y);
-        for (int i = 0; i < count; ++i) {
-            std::memcpy(toPixels + size_t(i) * width * 4, fromPixels, size_t(width) * 4);
-            std::memcpy(toMask + size_t(i) * width, fromMask, size_t(width));
-        }
+        repeatRow(stripPixels.scanLine(y), pixels.constScanLine(y), size_t(width) * 4, count);
+        repeatRow(stripMask.scanLine(y), mask.constScanLine(y), size_t(width), count);
     }
     return strip;
+}
+
+// The picture's pixels with 255 - mask as alpha, premultiplied: one pass over the pixels
+// and an in-place conversion.
+QImage withAlpha(Picture &source)
+{
+    const QImage &pixels = source.Image();
+    const int width = pixels.width();
+    const int height = pixels.height();
+    QImage result(width, height, QImage::Format_ARGB32);
+    if (result.isNull())
+        return result;
+    const QImage *mask = source.HasMask() ? &Checked(source.Mask()).Image() : nullptr;
+    for (int y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        const uchar *fromMask = mask ? mask->constScanLine(y) : nullptr;
+        auto *to = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint alpha = fromMask ? 255u - fromMask[x] : 255u;
+            to[x] = (from[x] & 0x00FFFFFFu) | (alpha << 24);
+        }
+    }
+    result.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return result;
 }
 
 // The picture stretched to a new picture of width x height: its pixels drawn onto the new
@@ -75,9 +106,7 @@ std::shared_ptr<Picture> scaled(Picture &source, int width, int height)
     std::shared_ptr<Picture> result = Picture::NewPicture(width, height, 32);
     if (!result)
         return nullptr;
-    const QImage stretched = source.ToImageWithAlpha()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                 .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage stretched = withAlpha(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (stretched.isNull())
         return nullptr;
     QImage &pixels = result->Image();

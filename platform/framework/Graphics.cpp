@@ -23,6 +23,41 @@ int blend(int source, int target, int weight)
     return (source * weight + target * (255 - weight) + 127) / 255;
 }
 
+// One row of a mask-weighted draw between images of the same kind (RGB32 onto RGB32 or
+// Grayscale8 onto Grayscale8): an opaque pixel is copied, a transparent one skipped, and only
+// the partial ones are blended. Most pixels of a button are opaque or transparent.
+void compositeRgbRow(QRgb *target, const QRgb *source, const uchar *mask, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int weight = 255 - mask[i];
+        if (weight == 255) {
+            // A run of opaque pixels is copied in one tight loop.
+            int end = i + 1;
+            while (end < count && mask[end] == 0)
+                ++end;
+            for (int k = i; k < end; ++k)
+                target[k] = source[k] | 0xFF000000u;
+            i = end - 1;
+        } else if (weight != 0) {
+            const QRgb s = source[i];
+            const QRgb t = target[i];
+            target[i] = qRgb(blend(qRed(s), qRed(t), weight), blend(qGreen(s), qGreen(t), weight),
+                             blend(qBlue(s), qBlue(t), weight));
+        }
+    }
+}
+
+void compositeGreyRow(uchar *target, const uchar *source, const uchar *mask, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int weight = 255 - mask[i];
+        if (weight == 255)
+            target[i] = source[i];
+        else if (weight != 0)
+            target[i] = uchar(blend(source[i], target[i], weight));
+    }
+}
+
 // Composites source (RGB32 or Grayscale8) onto target at (x, y), each pixel weighted by
 // 255 - mask (a missing mask covers completely). Clipped to the target.
 void composite(QImage &target, int x, int y, const QImage &source, const QImage *mask, bool whiteIsTransparent)
@@ -32,6 +67,32 @@ void composite(QImage &target, int x, int y, const QImage &source, const QImage 
         return;
     const bool targetGrey = isGrey(target);
     const bool sourceGrey = isGrey(source);
+    const int first = area.left() - x;
+    const int count = area.width();
+    if (!whiteIsTransparent && targetGrey == sourceGrey) {
+        // The common draws of pieces, masks and renders, row by row.
+        for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+            const int sy = ty - y;
+            const uchar *sourceLine = source.constScanLine(sy);
+            uchar *targetLine = target.scanLine(ty);
+            if (sourceGrey) {
+                if (mask)
+                    compositeGreyRow(targetLine + area.left(), sourceLine + first, mask->constScanLine(sy) + first, count);
+                else
+                    std::copy_n(sourceLine + first, count, targetLine + area.left());
+                continue;
+            }
+            const auto *from = reinterpret_cast<const QRgb *>(sourceLine) + first;
+            auto *to = reinterpret_cast<QRgb *>(targetLine) + area.left();
+            if (mask) {
+                compositeRgbRow(to, from, mask->constScanLine(sy) + first, count);
+            } else {
+                for (int i = 0; i < count; ++i)
+                    to[i] = from[i] | 0xFF000000u;
+            }
+        }
+        return;
+    }
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
         const int sy = ty - y;
         const uchar *sourceLine = source.constScanLine(sy);
