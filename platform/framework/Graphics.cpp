@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -33,6 +35,11 @@ void compositeRgbRow(QRgb *target, const QRgb *source, const uchar *mask, int co
         if (weight == 255) {
             // A run of opaque pixels is copied in one tight loop.
             int end = i + 1;
+            for (uint64_t eight = 0; end + 8 <= count; end += 8) {
+                std::memcpy(&eight, mask + end, 8);
+                if (eight != 0)
+                    break;
+            }
             while (end < count && mask[end] == 0)
                 ++end;
             for (int k = i; k < end; ++k)
