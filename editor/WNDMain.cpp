@@ -23,10 +23,6 @@
 #include "cButton.h"
 #include "cButtonEditor.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
-#include <QWidget>
-
 namespace {
 const QString kDocumentExtension = QStringLiteral(".vmark");
 const QString kCreator = QStringLiteral("VMRK");
@@ -47,10 +43,6 @@ WNDMain::WNDMain()
     MinimizeIcon = true;
     ZoomIcon = false;
     SetTitle(QStringLiteral("TOLV Vellumark"));
-    // A window that is not shown yet takes its new size only when it appears; deliver the
-    // size now, so the controls below are placed for 795 x 340 and not moved at the first show.
-    QResizeEvent designSize(Widget()->size(), Widget()->size());
-    QCoreApplication::sendEvent(Widget(), &designSize);
 
     ButtonEditor = std::make_unique<cButtonEditor>(*this);
     ButtonEditor->Name = QStringLiteral("ButtonEditor");

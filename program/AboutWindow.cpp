@@ -206,8 +206,7 @@ void AboutWindow::Show(bool useCredits)
 void AboutWindow::SetupWindow()
 {
     ChangeWindowAttributes(this, 0, kClearedAttributes);
-    // The notice's two lines are separated by a CR; the label breaks lines at LF.
-    StatAppCopyright->SetText(AboutWinConstants::kAppCopyright().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    StatAppCopyright->SetText(AboutWinConstants::kAppCopyright());
     if (UseCredits) {
         SetCreditsFieldText(QString(), true);
         StatAppCopyright->SetTop(280);

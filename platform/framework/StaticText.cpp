@@ -15,13 +15,19 @@ QLabel *StaticText::label() const
 
 QString StaticText::Text() const
 {
-    return label() ? label()->text() : QString();
+    return text;
 }
 
-void StaticText::SetText(const QString &text)
+void StaticText::SetText(const QString &value)
 {
-    if (label())
-        label()->setText(text);
+    text = value;
+    if (!label())
+        return;
+    // Texts end their lines with CR (or CR LF); the label breaks lines only at LF.
+    QString shown = value;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label()->setText(shown);
 }
 
 void StaticText::SetTextAlign(int value)

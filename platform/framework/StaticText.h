@@ -30,6 +30,7 @@ public:
 
 private:
     QLabel *label() const;
+    QString text;
     int align = AlignDefault;
     bool multiLine = false;
 };

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,8 +115,7 @@ std::function<void(Window &)> &modalHook()
 Window::Window() : widget(std::make_unique<WindowWidget>(this))
 {
     widget->resize(300, 300);
-    lastWidth = Width();
-    lastHeight = Height();
+    deliverSize();
 }
 
 Window::~Window()
@@ -123,6 +123,7 @@ Window::~Window()
     for (Control *control : controls)
         control->WindowGone();
     menuView.reset();
+    detachChildWindows();
     if (widget) {
         widget->owner = nullptr;
         widget->hide();
@@ -209,6 +210,16 @@ void Window::setOuterSize(int width, int height)
     if (!Resizeable && widget->isVisible())
         widget->setFixedSize(width, height);
     widget->setGeometry(Left(), Top(), width, height);
+    // Qt keeps the resize of a hidden window until it is shown; deliver it now, so
+    // locked controls placed before the first show keep their margins.
+    if (!widget->isVisible())
+        deliverSize();
+}
+
+void Window::deliverSize()
+{
+    QResizeEvent event(widget->size(), widget->size());
+    QCoreApplication::sendEvent(widget.get(), &event);
 }
 
 bool Window::Visible() const
@@ -284,6 +295,7 @@ void Window::finishClose()
     // Later: the close may come from one of this bar's own menus or shortcuts.
     if (menuView)
         menuView.release()->deleteLater();
+    detachChildWindows();
     if (widget) {
         if (widget->modalLoop)
             widget->modalLoop->quit();
@@ -326,9 +338,31 @@ void Window::ShowModalWithin(Window &parent)
 {
     if (!widget || closed)
         return;
-    (void)parent;
-    widget->setWindowModality(Qt::WindowModal);
+    // A sheet: a child window of the parent that blocks only the parent.
+    if (parent.widget && &parent != this) {
+        widget->setParent(parent.widget.get(), widget->windowFlags() | Qt::Window);
+        widget->setWindowModality(Qt::WindowModal);
+    } else {
+        widget->setWindowModality(Qt::ApplicationModal);
+    }
     runModal();
+    detachFromParent();
+}
+
+void Window::detachFromParent()
+{
+    // The Window owns its widget: it must never be deleted along with another window's.
+    if (widget && widget->parentWidget())
+        widget->setParent(nullptr, widget->windowFlags() | Qt::Window);
+}
+
+void Window::detachChildWindows()
+{
+    if (!widget)
+        return;
+    for (QObject *child : widget->children())
+        if (auto *childWindow = dynamic_cast<WindowWidget *>(child); childWindow && childWindow->owner)
+            childWindow->owner->detachFromParent();
 }
 
 void Window::runModal()
@@ -368,8 +402,7 @@ void Window::SetMenuBar(std::shared_ptr<::MenuBar> bar)
     }
     // The content keeps its height; the window grows by the bar.
     widget->resize(widget->width(), height + menuBarHeight());
-    QResizeEvent event(widget->size(), widget->size());
-    QCoreApplication::sendEvent(widget.get(), &event);
+    deliverSize();
 }
 
 void Window::AddMenuHandler(const QString &itemName, std::function<bool()> handler)

@@ -137,6 +137,9 @@ private:
     int menuBarHeight() const;
     void contentResized();
     void setOuterSize(int width, int height);
+    void deliverSize();
+    void detachFromParent();
+    void detachChildWindows();
 
     std::unique_ptr<WindowWidget> widget;
     std::unique_ptr<MenuBarView> menuView;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,5 +159,39 @@ TEST(ApplicationTest, ModalWindowsReturnWhenHiddenAndTheHookAnswersWithoutALoop)
     QTimer::singleShot(10, [&] { dialog->Close(); });
     dialog->ShowModal();
     EXPECT_TRUE(dialog->Closed());
+    EXPECT_EQ(app.WindowCount(), 0);
+}
+
+TEST(ApplicationTest, ModalWithinAParentIsASheetOfThatWindowAndOutlivesIt)
+{
+    RecordingApp app;
+    auto parent = NewWindow<PlainWindow>();
+    auto sheet = NewWindow<PlainWindow>();
+    QWidget *attachedTo = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool ownWindow = false;
+    Window::SetModalHook([&](Window &window) {
+        attachedTo = window.Widget()->parentWidget();
+        modality = window.Widget()->windowModality();
+        ownWindow = window.Widget()->isWindow() && window.Visible();
+        window.Hide();
+    });
+    sheet->ShowModalWithin(*parent);
+    EXPECT_EQ(attachedTo, parent->Widget());
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_TRUE(ownWindow);
+    EXPECT_EQ(sheet->Widget()->parentWidget(), nullptr) << "let go once the sheet is done";
+
+    // The parent closing ends the sheet, which stays a window of its own.
+    Window::SetModalHook([&](Window &) { parent->Close(); });
+    sheet->ShowModalWithin(*parent);
+    Window::SetModalHook(nullptr);
+    parent.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(sheet->Closed());
+    EXPECT_NE(sheet->Handle(), 0u);
+    sheet->Show();
+    EXPECT_TRUE(sheet->Visible());
+    sheet->Close();
     EXPECT_EQ(app.WindowCount(), 0);
 }

@@ -52,6 +52,59 @@ TEST_F(ControlTest, GeometryIsLogicalAndLockedEdgesFollowTheWindow)
     EXPECT_EQ(window->ControlCount(), 3);
 }
 
+TEST(WindowLayoutTest, LockedControlsKeepTheirMarginsWhateverOrderSizeAndShowComeIn)
+{
+    Application app;
+    enum Order { SizeThenControl, ControlThenSize, ResizedWhileHidden };
+    for (const Order order : {SizeThenControl, ControlThenSize, ResizedWhileHidden}) {
+        SCOPED_TRACE(int(order));
+        auto window = std::make_shared<Window>();
+        window->VisibleAtOpen = false;
+        window->OpenWindow();
+        // Locked on every side: 10 from the left and top, 20 from the right, 30 from the bottom.
+        PushButton stretch(*window);
+        stretch.LockRight = stretch.LockBottom = true;
+        const auto resize = [&] {
+            window->SetWidth(500);
+            window->SetHeight(400);
+        };
+        if (order == SizeThenControl) {
+            resize();
+            stretch.SetBounds(10, 10, 470, 360);
+        } else {
+            stretch.SetBounds(10, 10, 270, 260);
+            if (order == ResizedWhileHidden) {
+                window->Show();
+                window->Hide();
+            }
+            resize();
+        }
+        EXPECT_EQ(stretch.Width(), 470) << "before the show";
+        EXPECT_EQ(stretch.Height(), 360) << "before the show";
+        window->Show();
+        EXPECT_EQ(window->Width(), 500);
+        EXPECT_EQ(stretch.Width(), 470);
+        EXPECT_EQ(stretch.Height(), 360);
+        EXPECT_EQ(stretch.Widget()->geometry(), QRect(10, 10, 470, 360));
+        window->Close();
+    }
+}
+
+TEST_F(ControlTest, StaticTextBreaksLinesAtCRAsAtLF)
+{
+    StaticText label(*window);
+    const auto lines = [&](const QString &text) {
+        label.SetText(text);
+        EXPECT_EQ(label.Text(), text);
+        return label.Widget()->sizeHint().height();
+    };
+    const int one = lines(QStringLiteral("One"));
+    const int two = lines(QStringLiteral("One\nTwo"));
+    ASSERT_GT(two, one);
+    EXPECT_EQ(lines(QStringLiteral("One\rTwo")), two);
+    EXPECT_EQ(lines(QStringLiteral("One\r\nTwo")), two) << "CR LF is one line break";
+}
+
 TEST_F(ControlTest, EditFieldRaisesTextChangeForCodeAndKeysAndKeyDownCanSwallow)
 {
     EditField field(*window);
