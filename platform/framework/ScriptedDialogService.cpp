@@ -4,6 +4,19 @@
 #include "MessageDialog.h"
 #include "SaveAsDialog.h"
 
+namespace {
+// The next queued answer, or the fallback when the test queued none (a cancel).
+template <typename T>
+T takeAnswer(std::deque<T> &queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+}
+
 std::shared_ptr<ScriptedDialogService> ScriptedDialogService::Install()
 {
     auto service = std::make_shared<ScriptedDialogService>();
@@ -46,11 +59,8 @@ DialogService::Button ScriptedDialogService::ShowMessageDialog(const MessageDial
     Calls.push_back(call);
     if (OnMessageDialog)
         OnMessageDialog(dialog);
-    if (MessageDialogAnswers.empty())
-        return dialog.CancelButton && dialog.CancelButton->Visible ? Button::Cancel : Button::None;
-    const Button answer = MessageDialogAnswers.front();
-    MessageDialogAnswers.pop_front();
-    return answer;
+    return takeAnswer(MessageDialogAnswers,
+                      dialog.CancelButton && dialog.CancelButton->Visible ? Button::Cancel : Button::None);
 }
 
 std::shared_ptr<FolderItem> ScriptedDialogService::nextFile(const QString &kind, const FileRequest &request,
@@ -60,11 +70,7 @@ std::shared_ptr<FolderItem> ScriptedDialogService::nextFile(const QString &kind,
     call.kind = kind;
     call.request = request;
     call.within = within;
-    QString path;
-    if (!FileAnswers.empty()) {
-        path = FileAnswers.front();
-        FileAnswers.pop_front();
-    }
+    QString path = takeAnswer(FileAnswers, QString());
     // The real save dialog adds the type's extension before it asks about replacing.
     if (kind == QLatin1String("SaveFile") && !path.isEmpty())
         path = WithExtension(path, request.extension);
@@ -94,10 +100,7 @@ bool ScriptedDialogService::SelectColor(int &rgb, const QString &prompt)
     call.kind = QStringLiteral("SelectColor");
     call.text = prompt;
     Calls.push_back(call);
-    if (ColorAnswers.empty())
-        return false;
-    const int answer = ColorAnswers.front();
-    ColorAnswers.pop_front();
+    const int answer = takeAnswer(ColorAnswers, -1);
     if (answer < 0)
         return false;
     rgb = answer;
@@ -109,11 +112,7 @@ bool ScriptedDialogService::PageSetup(PrinterSetup &)
     Call call;
     call.kind = QStringLiteral("PageSetup");
     Calls.push_back(call);
-    if (PrintAnswers.empty())
-        return false;
-    const bool answer = PrintAnswers.front();
-    PrintAnswers.pop_front();
-    return answer;
+    return takeAnswer(PrintAnswers, false);
 }
 
 bool ScriptedDialogService::Print(PrinterSetup &, Window *within)
@@ -122,11 +121,7 @@ bool ScriptedDialogService::Print(PrinterSetup &, Window *within)
     call.kind = QStringLiteral("Print");
     call.within = within != nullptr;
     Calls.push_back(call);
-    if (PrintAnswers.empty())
-        return false;
-    const bool answer = PrintAnswers.front();
-    PrintAnswers.pop_front();
-    return answer;
+    return takeAnswer(PrintAnswers, false);
 }
 
 void ScriptedDialogService::ShowURL(const QString &url)
