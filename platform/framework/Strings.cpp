@@ -75,16 +75,16 @@ QString Format(double value, const QString &pattern)
     start = int(match.capturedStart());
     const QString prefix = pattern.left(start);
     const QString suffix = pattern.mid(start + match.capturedLength());
-    const QString spec = match.captured(0);
+    const QString placeholder = match.captured(0);
     if (suffix.contains(QLatin1Char('%')) || prefix.contains(QLatin1Char('%')))
         value *= 100;
-    const int dot = int(spec.indexOf(QLatin1Char('.')));
-    const QString integerSpec = dot < 0 ? spec : spec.left(dot);
-    const QString fractionSpec = dot < 0 ? QString() : spec.mid(dot + 1);
-    const int minimumIntegers = int(integerSpec.count(QLatin1Char('0')));
-    const int maximumDecimals = int(fractionSpec.size());
-    const int minimumDecimals = int(fractionSpec.count(QLatin1Char('0')));
-    const bool grouped = integerSpec.contains(QLatin1Char(','));
+    const int dot = int(placeholder.indexOf(QLatin1Char('.')));
+    const QString integerPart = dot < 0 ? placeholder : placeholder.left(dot);
+    const QString fractionPart = dot < 0 ? QString() : placeholder.mid(dot + 1);
+    const int minimumIntegers = int(integerPart.count(QLatin1Char('0')));
+    const int maximumDecimals = int(fractionPart.size());
+    const int minimumDecimals = int(fractionPart.count(QLatin1Char('0')));
+    const bool grouped = integerPart.contains(QLatin1Char(','));
 
     QString digits = QString::number(std::fabs(value), 'f', maximumDecimals);
     QString integers = digits.section(QLatin1Char('.'), 0, 0);
