@@ -181,10 +181,10 @@ OSErr readRecord(const FSRefRecord *record, UInt32 &nodeID)
     return noErr;
 }
 
-void fillSpec(FSSpec *spec, UInt32 parentID)
+void fillFSSpec(FSSpec *record, UInt32 parentID)
 {
-    if (spec)
-        *spec = FSSpec{catalog().volume, parentID};
+    if (record)
+        *record = FSSpec{catalog().volume, parentID};
 }
 }
 
@@ -203,7 +203,7 @@ OSErr PBMakeFSRefSync(FSRefParam *block)
     const Catalog::Node *node = catalog().node(block->ioDirID);
     if (!node || catalog().path(block->ioDirID, path) != noErr || !node->identity.directory)
         return block->ioResult = dirNFErr;
-    fillSpec(block->spec, node->parentID);
+    fillFSSpec(block->spec, node->parentID);
     writeRecord(block->newRef, block->ioDirID);
     return block->ioResult = noErr;
 }
@@ -224,7 +224,7 @@ OSErr PBMakeFSRefUnicodeSync(FSRefParam *block)
     const UInt32 id = catalog().child(folderID, folder, name);
     if (id == 0)
         return block->ioResult = fnfErr;
-    fillSpec(block->spec, folderID);
+    fillFSSpec(block->spec, folderID);
     writeRecord(block->newRef, id);
     return block->ioResult = noErr;
 }
@@ -269,7 +269,7 @@ OSErr FSGetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, FS
         outName->length = std::uint16_t(length);
         std::copy_n(reinterpret_cast<const UniChar *>(node.name.utf16()), length, outName->unicode);
     }
-    fillSpec(fsSpec, node.parentID);
+    fillFSSpec(fsSpec, node.parentID);
     if (parentRef) {
         if (id == fsRtDirID)
             std::memset(parentRef, 0, sizeof(FSRefRecord));
