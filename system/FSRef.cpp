@@ -36,11 +36,11 @@ FSRef::FSRef(const std::shared_ptr<FolderItem> &item)
 
 FSRef::FSRef(FSVolumeRefNum volume, UInt32 dirID)
 {
-    FSSpec spec{};
+    FSSpec fsSpec{};
     FSRefParam block;
     block.ioVRefNum = volume;
     block.ioDirID = dirID;
-    block.spec = &spec;
+    block.fsSpec = &fsSpec;
     auto result = newRecordBlock();
     block.newRef = recordIn(result);
     if (OSErr error = PBMakeFSRefSync(&block))
@@ -86,12 +86,12 @@ void FSRef::makeFromItem(const std::shared_ptr<FolderItem> &item)
     // The name's length counts UTF-16 units, so a name with characters outside the
     // Basic Multilingual Plane keeps its tail.
     const QString name = item->Name();
-    FSSpec spec{};
+    FSSpec fsSpec{};
     FSRefParam block;
     block.ref = &folder;
     block.name = reinterpret_cast<const UniChar *>(name.utf16());
     block.nameLength = UInt32(name.size());
-    block.spec = &spec;
+    block.fsSpec = &fsSpec;
     auto result = newRecordBlock();
     block.newRef = recordIn(result);
     block.textEncodingHint = kTextEncodingUnicodeDefault;
@@ -121,19 +121,19 @@ std::shared_ptr<FolderItem> FSRef::GetFolderItem()
     }
     FSCatalogInfoRecord info{};
     HFSUniStr255 name{};
-    FSSpec spec{};
+    FSSpec fsSpec{};
     FSRefRecord parent{};
-    pLastError = FSGetCatalogInfo(own, kFSCatInfoParentDirID, &info, &name, &spec, &parent);
+    pLastError = FSGetCatalogInfo(own, kFSCatInfoParentDirID, &info, &name, &fsSpec, &parent);
     if (pLastError != noErr)
         return nullptr;
-    const FSVolumeRefNum volume = spec.vRefNum;
+    const FSVolumeRefNum volume = fsSpec.vRefNum;
 
     // The item's own name first, the topmost folder below the root last.
     std::vector<QString> names;
     while (info.parentDirID != fsRtParID) {
         if (name.length > 0)
             names.emplace_back(reinterpret_cast<const QChar *>(name.unicode), name.length);
-        pLastError = FSGetCatalogInfo(&parent, kFSCatInfoParentDirID, &info, &name, &spec, &parent);
+        pLastError = FSGetCatalogInfo(&parent, kFSCatInfoParentDirID, &info, &name, &fsSpec, &parent);
         if (pLastError != noErr)
             return nullptr;
     }

@@ -203,7 +203,7 @@ OSErr PBMakeFSRefSync(FSRefParam *block)
     const Catalog::Node *node = catalog().node(block->ioDirID);
     if (!node || catalog().path(block->ioDirID, path) != noErr || !node->identity.directory)
         return block->ioResult = dirNFErr;
-    fillFSSpec(block->spec, node->parentID);
+    fillFSSpec(block->fsSpec, node->parentID);
     writeRecord(block->newRef, block->ioDirID);
     return block->ioResult = noErr;
 }
@@ -224,7 +224,7 @@ OSErr PBMakeFSRefUnicodeSync(FSRefParam *block)
     const UInt32 id = catalog().child(folderID, folder, name);
     if (id == 0)
         return block->ioResult = fnfErr;
-    fillFSSpec(block->spec, folderID);
+    fillFSSpec(block->fsSpec, folderID);
     writeRecord(block->newRef, id);
     return block->ioResult = noErr;
 }

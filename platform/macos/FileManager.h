@@ -78,7 +78,7 @@ struct FSRefParam {
     UInt32 nameLength = 0;                  // UTF-16 units
     const UniChar *name = nullptr;
     UInt32 ioDirID = 0;
-    FSSpec *spec = nullptr;
+    FSSpec *fsSpec = nullptr;
     FSRefRecord *newRef = nullptr;          // receives the result
     UInt32 textEncodingHint = 0;
 };

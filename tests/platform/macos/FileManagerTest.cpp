@@ -58,13 +58,13 @@ TEST_F(FileManager, CatalogWalkGivesTheNamesUpToTheRoot)
 
     const FSRefRecord root = refOf(QStringLiteral("/"));
     EXPECT_TRUE(walkUp(root).empty());
-    FSSpec spec{};
+    FSSpec fsSpec{};
     FSCatalogInfoRecord info{};
     ASSERT_EQ(FSGetCatalogInfo(&root, kFSCatInfoParentDirID | kFSCatInfoNodeID,
-                               &info, nullptr, &spec, nullptr),
+                               &info, nullptr, &fsSpec, nullptr),
               noErr);
     EXPECT_EQ(info.nodeID, UInt32(fsRtDirID));
-    EXPECT_EQ(spec.vRefNum, FSRootVolumeRefNum());
+    EXPECT_EQ(fsSpec.vRefNum, FSRootVolumeRefNum());
 }
 
 TEST_F(FileManager, AReferenceFollowsARenameInItsFolder)
