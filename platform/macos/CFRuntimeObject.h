@@ -28,9 +28,15 @@ struct CFRuntimeObject
 
 namespace CFTypeIDs {
 inline constexpr CFTypeID String = 7;
+inline constexpr CFTypeID Set = 17;
+inline constexpr CFTypeID Dictionary = 18;
 inline constexpr CFTypeID Array = 19;
+inline constexpr CFTypeID Data = 20;
+inline constexpr CFTypeID Boolean = 21;
+inline constexpr CFTypeID Number = 22;
 inline constexpr CFTypeID URL = 29;
 inline constexpr CFTypeID Bundle = 31;
+inline constexpr CFTypeID Date = 42;
 }
 
 // Stops the program: the stand-in was used in a way the system does not allow.

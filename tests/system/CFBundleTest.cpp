@@ -1,5 +1,6 @@
 #include "../platform/macos/FixtureBundle.h"
 #include "../platform/macos/LiveObjectTest.h"
+#include "NilException.h"
 
 #include "CFArray.h"
 #include "CFBundle.h"
@@ -38,18 +39,6 @@ protected:
     QString folder;
     std::shared_ptr<CFBundle> bundle;
 };
-
-using Names = std::pair<QString, QString>;
-
-Names nilException(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const CFNilObjectException &error) {
-        return {error.MethodName, error.CFClassName};
-    }
-    return {QStringLiteral("(none)"), QString()};
-}
 
 QStringList namesOf(const std::vector<std::shared_ptr<FolderItem>> &items)
 {

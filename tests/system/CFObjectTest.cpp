@@ -1,4 +1,5 @@
 #include "../platform/macos/LiveObjectTest.h"
+#include "NilException.h"
 
 #include "CFException.h"
 #include "CFMutableArray.h"
@@ -22,19 +23,6 @@ CFStringRef newString(const char16_t *text)
                                         CFIndex(std::char_traits<char16_t>::length(text)));
 }
 
-// Runs the call and answers the names of the CFNilObjectException it raises.
-std::pair<QString, QString> nilException(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const CFNilObjectException &error) {
-        EXPECT_TRUE(error.Message.isEmpty());
-        return {error.MethodName, error.CFClassName};
-    }
-    return {QStringLiteral("(none)"), QString()};
-}
-
-using Names = std::pair<QString, QString>;
 }
 
 TEST_F(CFObjectOwnership, AZeroReferenceIsRefusedBeforeAnythingIsRetained)
