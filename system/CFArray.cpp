@@ -4,6 +4,7 @@
 #include "CFMutableArray.h"
 #include "CoreFoundation.h"
 #include "MemoryBlock.h"
+#include "ReferenceBlock.h"
 #include "RuntimeException.h"
 
 #include <algorithm>
@@ -11,33 +12,16 @@
 namespace {
 const QString kClass = QStringLiteral("CFArray");
 
-std::shared_ptr<MemoryBlock> blockOf(const std::vector<std::shared_ptr<CFObject>> &values)
-{
-    auto block = std::make_shared<MemoryBlock>(int(values.size() * sizeof(CFTypeRef)));
-    for (size_t index = 0; index < values.size(); ++index)
-    {
-        CFObject &value = Checked(values[index]);
-        value.AssertValidObject(QStringLiteral("Constructor"), kClass);
-        block->SetUInt64Value(int(index * sizeof(CFTypeRef)), reinterpret_cast<std::uintptr_t>(value.GetReference()));
-    }
-    return block;
-}
-
 CFArrayRef createEmpty()
 {
     return CFArrayCreate(kCFAllocatorDefault, nullptr, 0, nullptr);
 }
 }
 
-CFArrayRef CFArray::createFromBlock(const std::shared_ptr<MemoryBlock> &block, int count)
+CFArrayRef CFArray::createFromReferences(const std::vector<CFTypeRef> &refs)
 {
-    MemoryBlock &words = Checked(block);
-    if (count < 0 || std::size_t(count) * sizeof(CFTypeRef) > std::size_t(words.Size()))
-        throw OutOfBoundsException();
-    std::vector<const void *> values(count);
-    for (int index = 0; index < count; ++index)
-        values[index] = reinterpret_cast<const void *>(words.UInt64Value(int(index * sizeof(CFTypeRef))));
-    return CFArrayCreate(kCFAllocatorDefault, values.data(), count, CoreFoundation::ArrayCallbacks());
+    return CFArrayCreate(kCFAllocatorDefault, const_cast<const void **>(refs.data()), CFIndex(refs.size()),
+                         CoreFoundation::ArrayCallbacks());
 }
 
 CFArray::CFArray(CFTypeRef ref, bool retain) : CFObject(ref, retain)
@@ -45,13 +29,14 @@ CFArray::CFArray(CFTypeRef ref, bool retain) : CFObject(ref, retain)
 }
 
 CFArray::CFArray(const std::vector<std::shared_ptr<CFObject>> &values)
-    : CFObject(values.empty() ? createEmpty() : createFromBlock(blockOf(values), int(values.size())),
+    : CFObject(values.empty() ? createEmpty()
+                              : createFromReferences(ReferenceBlock::ReferencesOf(values, QStringLiteral("Constructor"), kClass)),
                Created{"CFArray"})
 {
 }
 
 CFArray::CFArray(const std::shared_ptr<MemoryBlock> &block, int count)
-    : CFObject(createFromBlock(block, count), Created{"CFArray"})
+    : CFObject(createFromReferences(ReferenceBlock::Read(block, count)), Created{"CFArray"})
 {
 }
 
@@ -97,4 +82,18 @@ std::shared_ptr<CFMutableArray> CFArray::GetMutableCopy() const
     if (!copy)
         return nullptr;
     return std::make_shared<CFMutableArray>(copy, false);
+}
+
+std::shared_ptr<CFObject> CFArray::Value(int index) const
+{
+    return CoreFoundation::CreateObjectFromReference(RawValue(index), true);
+}
+
+std::vector<std::shared_ptr<CFObject>> CFArray::Values(int start, int count) const
+{
+    std::vector<std::shared_ptr<CFObject>> values;
+    for (CFTypeRef ref : RawValues(start, count))
+        if (ref)
+            values.push_back(CoreFoundation::CreateObjectFromReference(ref, true));
+    return values;
 }

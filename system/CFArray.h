@@ -26,6 +26,11 @@ public:
     CFArray();
 
     int Count() const;
+    // The element as a new wrapper of its type (nil for a null element); OutOfBoundsException
+    // for an index outside the array.
+    std::shared_ptr<CFObject> Value(int index) const;
+    // New wrappers of the range's elements (cut as RawValues cuts it), null elements left out.
+    std::vector<std::shared_ptr<CFObject>> Values(int start, int count) const;
     CFTypeRef RawValue(int index) const;
     // The references of a range; start below 0 reads from 0, and the range is cut to the array.
     std::vector<CFTypeRef> RawValues(int start, int count) const;
@@ -38,5 +43,5 @@ protected:
     void checkIndex(int index) const;
 
 private:
-    static CFArrayRef createFromBlock(const std::shared_ptr<MemoryBlock> &block, int count);
+    static CFArrayRef createFromReferences(const std::vector<CFTypeRef> &refs);
 };

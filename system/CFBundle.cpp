@@ -139,10 +139,10 @@ std::vector<std::shared_ptr<FolderItem>> CFBundle::GetResourcesOfType(const QStr
     std::vector<std::shared_ptr<FolderItem>> items;
     const int count = urls->Count();
     for (int index = 0; index < count; ++index) {
-        CFTypeRef element = urls->RawValue(index);
-        if (!element || CFGetTypeID(element) != CFURLGetTypeID())
+        const auto url = std::dynamic_pointer_cast<CFURL>(urls->Value(index));
+        if (!url)
             continue;
-        if (auto item = CFURL(element, true).GetFolderItem())
+        if (auto item = url->GetFolderItem())
             items.push_back(item);
     }
     return items;

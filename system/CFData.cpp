@@ -2,6 +2,9 @@
 
 #include "CFException.h"
 #include "CFMutableData.h"
+#include "CFPropertyListFunctions.h"
+#include "CFString.h"
+#include "CoreFoundation.h"
 #include "MemoryBlock.h"
 #include "RuntimeException.h"
 
@@ -109,4 +112,17 @@ std::shared_ptr<MemoryBlock> CFData::GetBytes() const
 QByteArray CFData::GetBytesAsString() const
 {
     return GetBytes()->Bytes();
+}
+
+std::shared_ptr<CFObject> CFData::CreateObjectFromPropertyList(QString &errorMessage) const
+{
+    AssertValidObject(QStringLiteral("CreateObjectFromPropertyList"), kClass);
+    errorMessage.clear();
+    CFStringRef error = nullptr;
+    CFPropertyListRef list = CFPropertyListCreateFromXMLData(kCFAllocatorDefault, data(), kCFPropertyListImmutable, &error);
+    if (list)
+        return CoreFoundation::CreateObjectFromReference(list, false);
+    if (error)
+        errorMessage = CFString(error, false).Operator_Convert();
+    return nullptr;
 }

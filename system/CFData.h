@@ -34,6 +34,9 @@ public:
     std::shared_ptr<CFMutableData> GetMutableCopy() const;
     std::shared_ptr<MemoryBlock> Value() const;
     std::shared_ptr<MemoryBlock> Value(int start, int length) const;
+    // The XML property list in the bytes as a new wrapper of its root object; for bytes that
+    // are no property list nil, with the system's reason in errorMessage (else it is empty).
+    std::shared_ptr<CFObject> CreateObjectFromPropertyList(QString &errorMessage) const;
 
     // A new block of the bytes from start: length of them, or up to the end for length 0.
     std::shared_ptr<MemoryBlock> GetBytes(int start, int length) const;

@@ -25,6 +25,7 @@ public:
     void RawValue(int index, const std::shared_ptr<MemoryBlock> &value);
     void RawValue(int index, CFTypeRef value);
     using CFArray::RawValue;
+    using CFArray::Value;
     void Remove(int index);
     void RemoveAll();
     void Exchange(int first, int second);

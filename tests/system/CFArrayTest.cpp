@@ -193,3 +193,26 @@ TEST_F(CFArrays, ArraysOfPlainValuesTakeBlockAddresses)
     array.RawValue(1, second);
     EXPECT_EQ(array.RawValue(1), second->Data());
 }
+
+TEST_F(CFArrays, ElementsComeBackAsNewWrappersOfTheirType)
+{
+    const auto fixture = abc();
+    const CFArray &array = fixture->array;
+    const auto first = std::dynamic_pointer_cast<CFString>(array.Value(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Value(), QStringLiteral("a"));
+    EXPECT_NE(array.Value(0), first);
+    EXPECT_EQ(fixture->a->GetRetainCount(), 3);   // ours, the array's and the new wrapper's
+    QStringList read;
+    for (const auto &element : array.Values(0, array.Count()))
+        read << std::dynamic_pointer_cast<CFString>(element)->Value();
+    EXPECT_EQ(read, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(array.Values(-4, 2).size(), 2u);
+    EXPECT_THROW(array.Value(3), OutOfBoundsException);
+
+    // A mutable element comes back as the immutable class.
+    CFMutableArray outer;
+    outer.Append(std::make_shared<CFMutableArray>());
+    const auto inner = outer.Value(0);
+    EXPECT_EQ(typeid(*inner), typeid(CFArray));
+}
