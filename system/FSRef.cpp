@@ -1,5 +1,6 @@
 #include "FSRef.h"
 
+#include "AliasData.h"
 #include "FSRefException.h"
 #include "FolderItem.h"
 #include "MemoryBlock.h"
@@ -171,4 +172,9 @@ std::shared_ptr<FolderItem> FSRef::Operator_Convert()
 void FSRef::Operator_Convert(const std::shared_ptr<FolderItem> &item)
 {
     makeFromItem(item);
+}
+
+std::shared_ptr<AliasData> FSRef::GetAlias(const std::shared_ptr<FSRef> &relativeTo) const
+{
+    return std::make_shared<AliasData>(this, relativeTo.get());
 }

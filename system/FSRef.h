@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AliasData;
 class FolderItem;
 class MemoryBlock;
 
@@ -33,10 +34,17 @@ public:
     std::shared_ptr<FolderItem> Operator_Convert();
     void Operator_Convert(const std::shared_ptr<FolderItem> &item);
 
+    // A new alias of this item: relative to relativeTo, or minimal when it is nil
+    // (the exceptions of AliasData's constructor pass through).
+    std::shared_ptr<AliasData> GetAlias(const std::shared_ptr<FSRef> &relativeTo) const;
+
+    // The record in the block; nullptr for a block too short to hold one. A reference
+    // without a block raises NilObjectException.
+    const FSRefRecord *record() const;
+
 private:
     void makeFromItem(const std::shared_ptr<FolderItem> &item);
     void makeFromVolume(FSVolumeRefNum volume);
-    const FSRefRecord *record() const;
 
     std::shared_ptr<MemoryBlock> pFSRefStruct;
     int pLastError = 0;

@@ -1,0 +1,224 @@
+#include "AliasManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+constexpr UInt32 kAliasMagic = 0x564d414c;   // 'VMAL'
+constexpr std::uint16_t kAliasVersion = 1;
+
+// The record: a fixed header in native byte order, then the two paths in UTF-8.
+struct Header
+{
+    UInt32 magic;
+    std::uint16_t version;
+    std::uint16_t reserved;
+    std::uint64_t targetDevice, targetInode;
+    std::uint64_t folderDevice, folderInode;
+    UInt32 absoluteLength;
+    UInt32 relativeLength;
+};
+static_assert(sizeof(Header) == 48);
+
+struct Identity
+{
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const Identity &) const = default;
+};
+
+struct Record
+{
+    Identity target, folder;
+    QString absolute;
+    QString relative;   // empty for a minimal alias
+};
+
+std::optional<Identity> identityOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return Identity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+std::optional<QString> pathOf(const FSRefRecord *ref)
+{
+    std::uint8_t path[4096];
+    if (!ref || FSRefMakePath(ref, path, sizeof path) != noErr)
+        return std::nullopt;
+    return QFile::decodeName(reinterpret_cast<const char *>(path));
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+// The folder of a file with links resolved, as relative paths are made from it.
+QString canonicalFolderOf(const QString &path)
+{
+    const QString canonical = QFileInfo(folderOf(path)).canonicalFilePath();
+    return canonical.isEmpty() ? folderOf(path) : canonical;
+}
+
+QByteArray encode(const Record &record)
+{
+    const QByteArray absolute = record.absolute.toUtf8(), relative = record.relative.toUtf8();
+    const Header header{kAliasMagic,          kAliasVersion,      0,
+                        record.target.device, record.target.inode, record.folder.device,
+                        record.folder.inode,  UInt32(absolute.size()), UInt32(relative.size())};
+    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
+    return bytes + absolute + relative;
+}
+
+// The record in the handle; nothing for a damaged one.
+std::optional<Record> decode(AliasHandle alias)
+{
+    const Size size = GetHandleSize(alias);
+    if (size < Size(sizeof(Header)) || !*alias)
+        return std::nullopt;
+    Header header;
+    std::memcpy(&header, *alias, sizeof header);
+    if (header.magic != kAliasMagic || header.version != kAliasVersion ||
+        std::uint64_t(header.absoluteLength) + header.relativeLength != std::uint64_t(size) - sizeof header)
+        return std::nullopt;
+    const char *paths = *alias + sizeof header;
+    Record record{{header.targetDevice, header.targetInode},
+                  {header.folderDevice, header.folderInode},
+                  QString::fromUtf8(paths, header.absoluteLength),
+                  QString::fromUtf8(paths + header.absoluteLength, header.relativeLength)};
+    if (!record.absolute.startsWith(u'/') || record.relative.startsWith(u'/') || record.absolute.contains(QChar(0)) ||
+        record.relative.contains(QChar(0)))
+        return std::nullopt;
+    return record;
+}
+
+OSErr store(const Record &record, AliasHandle alias)
+{
+    const QByteArray bytes = encode(record);
+    if (!SetHandleSize(alias, bytes.size()))
+        return paramErr;
+    std::memcpy(*alias, bytes.constData(), bytes.size());
+    return noErr;
+}
+
+OSErr newAlias(const FSRefRecord *fromFile, const FSRefRecord *target, AliasHandle *inAlias)
+{
+    if (!inAlias)
+        return paramErr;
+    *inAlias = nullptr;
+    const auto targetPath = pathOf(target);
+    if (!targetPath)
+        return fnfErr;
+    Record record;
+    record.absolute = QFileInfo(*targetPath).canonicalFilePath();
+    if (record.absolute.isEmpty())
+        record.absolute = *targetPath;
+    record.target = identityOf(record.absolute).value_or(Identity{});
+    record.folder = identityOf(folderOf(record.absolute)).value_or(Identity{});
+    if (fromFile) {
+        const auto fromPath = pathOf(fromFile);
+        if (!fromPath)
+            return fnfErr;
+        record.relative = QDir(canonicalFolderOf(*fromPath)).relativeFilePath(record.absolute);
+    }
+    AliasHandle alias = NewHandle(0);
+    if (!alias)
+        return paramErr;
+    if (OSErr error = store(record, alias)) {
+        DisposeHandle(alias);
+        return error;
+    }
+    *inAlias = alias;
+    return noErr;
+}
+
+// The entry of folder whose identity is wanted; nothing when none is.
+std::optional<QString> findByIdentity(const QString &folder, const Identity &wanted)
+{
+    if (wanted == Identity{})
+        return std::nullopt;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QString path = QDir(folder).filePath(entry);
+        if (identityOf(path) == wanted)
+            return path;
+    }
+    return std::nullopt;
+}
+
+// Where the target is now: by the relative path, the absolute path, then by identity.
+std::optional<QString> locate(const Record &record, const std::optional<QString> &fromPath)
+{
+    if (fromPath && !record.relative.isEmpty()) {
+        const QString candidate = QDir::cleanPath(QDir(canonicalFolderOf(*fromPath)).filePath(record.relative));
+        if (identityOf(candidate))
+            return candidate;
+    }
+    if (identityOf(record.absolute))
+        return record.absolute;
+    const QString oldFolder = folderOf(record.absolute);
+    const QString folder = identityOf(oldFolder) == record.folder
+                               ? oldFolder
+                               : findByIdentity(folderOf(oldFolder), record.folder).value_or(QString());
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString byName = QDir(folder).filePath(QFileInfo(record.absolute).fileName());
+    if (identityOf(byName) == record.target)
+        return byName;
+    return findByIdentity(folder, record.target);
+}
+}
+
+OSErr FSNewAlias(const FSRefRecord *fromFile, const FSRefRecord *target, AliasHandle *inAlias)
+{
+    if (!fromFile)
+        return paramErr;
+    return newAlias(fromFile, target, inAlias);
+}
+
+OSErr FSNewAliasMinimal(const FSRefRecord *target, AliasHandle *inAlias)
+{
+    return newAlias(nullptr, target, inAlias);
+}
+
+OSErr FSResolveAlias(const FSRefRecord *fromFile, AliasHandle alias, FSRefRecord *target, Boolean *wasChanged)
+{
+    if (!alias || !target || !wasChanged)
+        return paramErr;
+    std::optional<QString> fromPath;
+    if (fromFile) {
+        fromPath = pathOf(fromFile);
+        if (!fromPath)
+            return fnfErr;
+    }
+    const auto record = decode(alias);
+    if (!record)
+        return paramErr;
+    const auto found = locate(*record, fromPath);
+    if (!found)
+        return fnfErr;
+    const QByteArray path = QFile::encodeName(*found);
+    if (OSStatus error = FSPathMakeRef(reinterpret_cast<const std::uint8_t *>(path.constData()), target, nullptr))
+        return OSErr(error);
+    Record now = *record;
+    now.absolute = QFileInfo(*found).canonicalFilePath();
+    if (now.absolute.isEmpty())
+        now.absolute = *found;
+    now.folder = identityOf(folderOf(now.absolute)).value_or(Identity{});
+    now.target = identityOf(now.absolute).value_or(Identity{});
+    if (fromPath && !record->relative.isEmpty())
+        now.relative = QDir(canonicalFolderOf(*fromPath)).relativeFilePath(now.absolute);
+    *wasChanged = now.absolute != record->absolute || now.relative != record->relative ||
+                  !(now.folder == record->folder) || !(now.target == record->target);
+    if (*wasChanged)
+        return store(now, alias);
+    return noErr;
+}
