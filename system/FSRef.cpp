@@ -1,6 +1,9 @@
 #include "FSRef.h"
 
 #include "AliasData.h"
+#include "CarbonFileSystem.h"
+#include "FSCatalogInfo.h"
+#include "ForkRef.h"
 #include "FSRefException.h"
 #include "FolderItem.h"
 #include "MemoryBlock.h"
@@ -177,4 +180,107 @@ void FSRef::Operator_Convert(const std::shared_ptr<FolderItem> &item)
 std::shared_ptr<AliasData> FSRef::GetAlias(const std::shared_ptr<FSRef> &relativeTo) const
 {
     return std::make_shared<AliasData>(this, relativeTo.get());
+}
+
+std::shared_ptr<FSCatalogInfo> FSRef::GetCatalogInfo(FSCatalogInfoBitmap whichInfo) const
+{
+    auto info = std::make_shared<FSCatalogInfo>();
+    FSCatalogInfoRecord *into = info->record();
+    const FSRefRecord *own = record();
+    if (!own)
+        throw FSRefException(paramErr);
+    if (OSErr error = FSGetCatalogInfo(own, whichInfo, into, nullptr, nullptr, nullptr))
+        throw FSRefException(error);
+    return info;
+}
+
+std::shared_ptr<MemoryBlock> FSRef::GetPermissions() const
+{
+    return GetCatalogInfo(kFSCatInfoPermissions)->Permissions();
+}
+
+int FSRef::SetCatalogInfo(const std::shared_ptr<FSCatalogInfo> &info, FSCatalogInfoBitmap whichInfo)
+{
+    const auto block = info ? info->GetFSCatalogInfoStruct() : nullptr;
+    // A block shorter than the record would be read past its end.
+    if (!block || block->Size() < int(sizeof(FSCatalogInfoRecord)))
+        return pLastError = kNoBlock;
+    const FSRefRecord *own = record();
+    if (!own)
+        return pLastError = paramErr;
+    return pLastError = FSSetCatalogInfo(own, whichInfo, info->record());
+}
+
+int FSRef::SetPermissions(const std::shared_ptr<MemoryBlock> &permissions)
+{
+    auto info = std::make_shared<FSCatalogInfo>();
+    info->Permissions(permissions);
+    return SetCatalogInfo(info, kFSCatInfoPermissions);
+}
+
+int FSRef::CopyPermissions(const std::shared_ptr<FSRef> &other)
+{
+    if (!other)
+        return pLastError = kMissingItem;
+    std::shared_ptr<MemoryBlock> permissions;
+    try {
+        permissions = other->GetPermissions();
+    } catch (const FSRefException &error) {
+        return pLastError = error.Error();
+    } catch (const NilObjectException &) {
+        return pLastError = kMissingItem;
+    }
+    return SetPermissions(permissions);
+}
+
+namespace {
+// The resource fork's name, or a code: the name lookup's failure, or paramErr for an
+// empty name, which would name the data fork and so the file's contents.
+int resourceForkName(QString &name)
+{
+    name = CarbonFileSystem::GetResForkName();
+    if (CarbonFileSystem::LastError() != noErr)
+        return CarbonFileSystem::LastError();
+    return name.isEmpty() ? paramErr : noErr;
+}
+
+void nameFork(FSForkIOParam &block, const QString &name)
+{
+    block.forkNameLength = UInt32(name.size());
+    block.forkName = reinterpret_cast<const UniChar *>(name.utf16());
+}
+}
+
+std::shared_ptr<ForkRef> FSRef::OpenResFork(bool forWriting)
+{
+    const FSRefRecord *own = pFSRefStruct ? record() : nullptr;
+    if (!own) {
+        pLastError = kNoBlock;
+        return nullptr;
+    }
+    QString name;
+    if ((pLastError = resourceForkName(name)) != noErr)
+        return nullptr;
+    FSForkIOParam block;
+    block.permissions = forWriting ? fsWrPerm : fsRdPerm;
+    block.ref = own;
+    nameFork(block, name);
+    pLastError = PBOpenForkSync(&block);
+    if (pLastError != noErr)
+        return nullptr;
+    return std::make_shared<ForkRef>(block.forkRefNum);
+}
+
+int FSRef::DeleteResourceFork()
+{
+    const FSRefRecord *own = pFSRefStruct ? record() : nullptr;
+    if (!own)
+        return pLastError = kNoBlock;
+    QString name;
+    if ((pLastError = resourceForkName(name)) != noErr)
+        return pLastError;
+    FSForkIOParam block;
+    block.ref = own;
+    nameFork(block, name);
+    return pLastError = PBDeleteForkSync(&block);
 }

@@ -5,7 +5,9 @@
 #include <memory>
 
 class AliasData;
+class FSCatalogInfo;
 class FolderItem;
+class ForkRef;
 class MemoryBlock;
 
 // A File Manager file reference (an opaque 80-byte record) and its conversions to and
@@ -37,6 +39,22 @@ public:
     // A new alias of this item: relative to relativeTo, or minimal when it is nil
     // (the exceptions of AliasData's constructor pass through).
     std::shared_ptr<AliasData> GetAlias(const std::shared_ptr<FSRef> &relativeTo) const;
+
+    // The catalog information the bitmap selects; FSRefException with the File Manager's
+    // code (4 when no record can be had).
+    std::shared_ptr<FSCatalogInfo> GetCatalogInfo(FSCatalogInfoBitmap whichInfo) const;
+    // The 16 bytes of permissions (owner, group, access, mode); exceptions as GetCatalogInfo.
+    std::shared_ptr<MemoryBlock> GetPermissions() const;
+    // These answer a status and keep it in LastError, never raising for a File Manager
+    // failure: 3 for missing (or too short) catalog information.
+    int SetCatalogInfo(const std::shared_ptr<FSCatalogInfo> &info, FSCatalogInfoBitmap whichInfo);
+    int SetPermissions(const std::shared_ptr<MemoryBlock> &permissions);
+    // Gives this item the permissions of other: the code of the first failure (2 for a nil
+    // other), never an old error left on other, never an exception.
+    int CopyPermissions(const std::shared_ptr<FSRef> &other);
+    // The item's resource fork, open for writing or reading, or nil (code in LastError).
+    std::shared_ptr<ForkRef> OpenResFork(bool forWriting);
+    int DeleteResourceFork();
 
     // The record in the block; nullptr for a block too short to hold one. A reference
     // without a block raises NilObjectException.

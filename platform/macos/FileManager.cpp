@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -181,6 +185,14 @@ OSErr readRecord(const FSRefRecord *record, UInt32 &nodeID)
     return noErr;
 }
 
+// The node a record names and the item's current path.
+OSErr itemOf(const FSRefRecord *record, UInt32 &nodeID, QString &path)
+{
+    if (OSErr error = readRecord(record, nodeID))
+        return error;
+    return catalog().path(nodeID, path);
+}
+
 void fillFSSpec(FSSpec *record, UInt32 parentID)
 {
     if (record)
@@ -247,10 +259,8 @@ OSErr FSGetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, FS
                        HFSUniStr255 *outName, FSSpec *fsSpec, FSRefRecord *parentRef)
 {
     UInt32 id = 0;
-    if (OSErr error = readRecord(ref, id))
-        return error;
     QString path;
-    if (OSErr error = catalog().path(id, path))
+    if (OSErr error = itemOf(ref, id, path))
         return error;
     const Catalog::Node node = *catalog().node(id);
     if (catalogInfo) {
@@ -262,6 +272,13 @@ OSErr FSGetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, FS
             catalogInfo->parentDirID = node.parentID;
         if (whichInfo & kFSCatInfoNodeID)
             catalogInfo->nodeID = id;
+        if (whichInfo & kFSCatInfoPermissions) {
+            struct stat info;
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+                return fnfErr;
+            catalogInfo->permissions = FSPermissionInfo{UInt32(info.st_uid), UInt32(info.st_gid), 0, 0,
+                                                        std::uint16_t(info.st_mode), 0};
+        }
     }
     if (outName) {
         // A name in a folder is at most 255 bytes, so never more than 255 UTF-16 units.
@@ -295,14 +312,61 @@ OSStatus FSPathMakeRef(const std::uint8_t *path, FSRefRecord *ref, Boolean *isDi
 OSStatus FSRefMakePath(const FSRefRecord *ref, std::uint8_t *path, UInt32 maxPathSize)
 {
     UInt32 id = 0;
-    if (OSErr error = readRecord(ref, id))
-        return error;
     QString text;
-    if (OSErr error = catalog().path(id, text))
+    if (OSErr error = itemOf(ref, id, text))
         return error;
     const QByteArray bytes = QFile::encodeName(text);
     if (!path || UInt32(bytes.size()) + 1 > maxPathSize)
         return paramErr;
     std::memcpy(path, bytes.constData(), bytes.size() + 1);
     return noErr;
+}
+
+OSErr FSSetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, const FSCatalogInfoRecord *catalogInfo)
+{
+    if (!catalogInfo || (whichInfo & ~FSCatalogInfoBitmap(kFSCatInfoPermissions)))
+        return paramErr;
+    UInt32 id = 0;
+    QString path;
+    if (OSErr error = itemOf(ref, id, path))
+        return error;
+    if (!(whichInfo & kFSCatInfoPermissions))
+        return noErr;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return fnfErr;
+    const FSPermissionInfo &wanted = catalogInfo->permissions;
+    if ((wanted.userID != info.st_uid || wanted.groupID != info.st_gid) &&
+        ::lchown(name.constData(), wanted.userID, wanted.groupID) != 0)
+        return OSErrFromErrno(errno);
+    // Links have no mode of their own: the call fails rather than change the file linked to.
+    if (::fchmodat(AT_FDCWD, name.constData(), wanted.mode & 07777, AT_SYMLINK_NOFOLLOW) != 0)
+        return OSErrFromErrno(errno);
+    return noErr;
+}
+
+OSErr OSErrFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return fnfErr;
+    case EACCES:
+    case EPERM:
+        return permErr;
+    case EROFS:
+        return wPrErr;
+    case ENOSPC:
+    case E2BIG:
+    case ERANGE:
+    case EDQUOT:
+        return dskFulErr;
+    case ENODATA:
+        return errFSForkNotFound;
+    case ENOTSUP:
+        return errFSOperationNotSupported;
+    default:
+        return ioErr;
+    }
 }

@@ -16,6 +16,17 @@ using FSCatalogInfoBitmap = UInt32;
 
 enum : OSErr {
     noErr = 0,
+    dskFulErr = -34,
+    ioErr = -36,
+    eofErr = -39,
+    wPrErr = -44,     // a volume that is locked (read-only)
+    permErr = -54,
+    wrPermErr = -61,  // a write to a fork opened for reading
+    errFSBadForkName = -1402,
+    errFSBadForkRef = -1404,
+    errFSForkNotFound = -1409,
+    errFSBadPosMode = -1412,
+    errFSOperationNotSupported = -1426,
     nsvErr = -35,     // no such volume
     bdNamErr = -37,   // a name that cannot be in a folder
     fnfErr = -43,     // file not found
@@ -34,6 +45,7 @@ enum : FSCatalogInfoBitmap {
     kFSCatInfoVolume = 0x4,
     kFSCatInfoParentDirID = 0x8,
     kFSCatInfoNodeID = 0x10,
+    kFSCatInfoPermissions = 0x400,
 };
 
 enum : std::uint16_t {
@@ -61,12 +73,24 @@ struct FSSpec {
     UInt32 parID;
 };
 
-// The catalog information this stand-in keeps.
+// An item's owner, group and mode (from stat), 16 bytes.
+struct FSPermissionInfo {
+    UInt32 userID;
+    UInt32 groupID;
+    std::uint8_t reserved1;
+    std::uint8_t userAccess;
+    std::uint16_t mode;
+    UInt32 reserved2;
+};
+static_assert(sizeof(FSPermissionInfo) == 16);
+
+// The catalog information this stand-in keeps. Node IDs are 64-bit.
 struct FSCatalogInfoRecord {
     std::uint16_t nodeFlags;
     FSVolumeRefNum volume;
     UInt32 parentDirID;
-    UInt32 nodeID;
+    std::uint64_t nodeID;
+    FSPermissionInfo permissions;
 };
 
 // The parameter block of PBMakeFSRefSync and PBMakeFSRefUnicodeSync.
@@ -93,10 +117,16 @@ OSErr FSGetVolumeInfo(FSVolumeRefNum volume, int volumeIndex, FSVolumeRefNum *ac
 // Information on the item; every output may be nullptr. parentRef may be the same record as ref.
 OSErr FSGetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, FSCatalogInfoRecord *catalogInfo,
                        HFSUniStr255 *outName, FSSpec *fsSpec, FSRefRecord *parentRef);
+// Sets the permissions (kFSCatInfoPermissions: owner, group and mode) of the item; a link is
+// never followed. Other information cannot be set: paramErr.
+OSErr FSSetCatalogInfo(const FSRefRecord *ref, FSCatalogInfoBitmap whichInfo, const FSCatalogInfoRecord *catalogInfo);
 // The reference of the item at an absolute path in UTF-8 (NUL-terminated); it must exist.
 OSStatus FSPathMakeRef(const std::uint8_t *path, FSRefRecord *ref, Boolean *isDirectory);
 // The absolute path of the item in UTF-8, NUL-terminated, within maxPathSize bytes.
 OSStatus FSRefMakePath(const FSRefRecord *ref, std::uint8_t *path, UInt32 maxPathSize);
+
+// The File Manager's code for a failed system call's errno.
+OSErr OSErrFromErrno(int error);
 
 // The reference number of the one volume.
 FSVolumeRefNum FSRootVolumeRefNum();
