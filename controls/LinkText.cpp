@@ -1,6 +1,7 @@
 #include "LinkText.h"
 
 #include "Dialogs.h"
+#include "ResourceFork.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -42,10 +43,10 @@ private:
     LinkText &link;
 };
 
-// The application's pointing-hand cursor.
+// The application's pointing-hand cursor, read from its resource file on every call.
 Qt::CursorShape PointHand()
 {
-    return Qt::PointingHandCursor;
+    return Qt::CursorShape(ApplicationResourceFork().GetCursor(172));
 }
 }
 

@@ -2,16 +2,19 @@
 
 #include "Graphics.h"
 #include "Picture.h"
-#include "RuntimeException.h"
 #include "UnhandledExceptionGuard.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
-// The Qt side of a canvas: paints the backing picture and forwards the mouse and keys.
+// The Qt side of a canvas: paints and forwards the mouse and keys. A taken press starts a
+// timer that repeats MouseDrag at the last mouse position until the release, so a held
+// button keeps dragging without motion and without a nested event loop.
 class CanvasWidget : public QWidget
 {
 public:
@@ -19,9 +22,18 @@ public:
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
+        dragRepeat.setInterval(Canvas::kDragRepeatMilliseconds);
+        QObject::connect(&dragRepeat, &QTimer::timeout, this, [this] { drag(); });
     }
 
     Canvas *owner;
+
+    // Ends a press without a release (the canvas is going away or can no longer take input).
+    void dropPress()
+    {
+        pressTaken = false;
+        dragRepeat.stop();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -37,13 +49,19 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (!owner)
+        if (!owner || event->button() != Qt::LeftButton)
             return;
-        const QPoint at = event->position().toPoint();
-        bool down = false;
-        RunGuarded([&] { down = owner->MouseDown(at.x(), at.y()); });
+        lastPoint = event->position().toPoint();
+        bool take = false;
+        QPointer<CanvasWidget> self(this);
+        Canvas *canvas = owner;
+        RunGuarded([&] { take = canvas->MouseDown(lastPoint.x(), lastPoint.y()); });
+        if (!self || !owner)
+            return;
         // Drag and up go to the canvas only when it took the press.
-        owner->mouseIsDown = down;
+        pressTaken = take;
+        if (take)
+            dragRepeat.start();
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
@@ -51,22 +69,29 @@ protected:
         if (!owner)
             return;
         const QPoint at = event->position().toPoint();
+        if (pressTaken) {
+            lastPoint = at;
+            drag();
+            return;
+        }
+        // A press the canvas refused gets neither drags nor moves until its release.
+        if (event->buttons() != Qt::NoButton)
+            return;
         Canvas *canvas = owner;
-        if (canvas->mouseIsDown && (event->buttons() & Qt::LeftButton))
-            RunGuarded([&] { canvas->MouseDrag(at.x(), at.y()); });
-        else
-            RunGuarded([&] { canvas->MouseMove(at.x(), at.y()); });
+        RunGuarded([&] { canvas->MouseMove(at.x(), at.y()); });
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (!owner || !owner->mouseIsDown)
+        if (!owner || !pressTaken || event->button() != Qt::LeftButton)
             return;
-        owner->mouseIsDown = false;
+        dropPress();
         const QPoint at = event->position().toPoint();
         Canvas *canvas = owner;
         RunGuarded([&] { canvas->MouseUp(at.x(), at.y()); });
     }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override { mousePressEvent(event); }
 
     void enterEvent(QEnterEvent *) override
     {
@@ -78,6 +103,19 @@ protected:
     {
         if (Canvas *canvas = owner)
             RunGuarded([canvas] { canvas->MouseExit(); });
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        dropPress();
+        QWidget::hideEvent(event);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && !isEnabled())
+            dropPress();
+        QWidget::changeEvent(event);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -102,6 +140,20 @@ protected:
         if (Canvas *canvas = owner)
             RunGuarded([canvas] { canvas->LostFocus(); });
     }
+
+private:
+    void drag()
+    {
+        if (!owner || !pressTaken)
+            return;
+        Canvas *canvas = owner;
+        const QPoint at = lastPoint;
+        RunGuarded([&] { canvas->MouseDrag(at.x(), at.y()); });
+    }
+
+    QTimer dragRepeat;
+    QPoint lastPoint;
+    bool pressTaken = false;
 };
 
 Canvas::Canvas(Window &parent) : Control(parent, new CanvasWidget(this))
@@ -110,8 +162,10 @@ Canvas::Canvas(Window &parent) : Control(parent, new CanvasWidget(this))
 
 Canvas::~Canvas()
 {
-    if (auto *widget = static_cast<CanvasWidget *>(Widget()))
+    if (auto *widget = static_cast<CanvasWidget *>(Widget())) {
         widget->owner = nullptr;
+        widget->dropPress();
+    }
 }
 
 void Canvas::SetMouseCursor(int qtCursorShape)
@@ -119,6 +173,14 @@ void Canvas::SetMouseCursor(int qtCursorShape)
     cursorShape = qtCursorShape;
     if (Widget())
         Widget()->setCursor(QCursor(Qt::CursorShape(qtCursorShape)));
+}
+
+void Canvas::SetBackdrop(const std::shared_ptr<Picture> &picture)
+{
+    backdrop = picture;
+    backdropImage = picture ? picture->ToImageWithAlpha() : QImage();
+    ++backdropChanges;
+    Refresh();
 }
 
 void Canvas::ensureBacking()
@@ -129,17 +191,13 @@ void Canvas::ensureBacking()
         backing = Picture::NewPicture(w, h);
 }
 
-Graphics &Canvas::CanvasGraphics()
-{
-    ensureBacking();
-    return Checked(Checked(backing).Graphics());
-}
-
 void Canvas::RefreshNow()
 {
-    paintBacking();
-    if (Widget())
-        Widget()->update();
+    if (!Widget())
+        return;
+    // Rendering the widget runs its paint event now, shown or not, exposed or not.
+    Widget()->grab();
+    Widget()->update();
 }
 
 void Canvas::paintBacking()
@@ -147,14 +205,24 @@ void Canvas::paintBacking()
     ensureBacking();
     if (!backing)
         return;
-    if (EraseBackground) {
-        const QColor ground = Widget() ? Widget()->palette().color(QPalette::Window) : QColor(Qt::white);
-        backing->Image().fill(ground);
+    // A Paint handler that sets a new backdrop (a control that renders itself anew for a new
+    // size) is shown in the same paint.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int changes = backdropChanges;
+        QImage &image = backing->Image();
+        if (EraseBackground) {
+            const QColor ground = Widget() ? Widget()->palette().color(QPalette::Window) : QColor(Qt::white);
+            image.fill(ground);
+        }
+        if (!backdropImage.isNull()) {
+            QPainter painter(&image);
+            painter.drawImage(0, 0, backdropImage);
+        }
+        auto graphics = backing->Graphics();
+        RunGuarded([this, &graphics] { Paint(*graphics); });
+        if (changes == backdropChanges)
+            break;
     }
-    if (Backdrop)
-        backing->Graphics()->DrawPicture(Backdrop, 0, 0);
-    auto graphics = backing->Graphics();
-    RunGuarded([this, &graphics] { Paint(*graphics); });
 }
 
 void Canvas::Paint(Graphics &g)

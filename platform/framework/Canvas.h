@@ -2,18 +2,28 @@
 
 #include "Control.h"
 
+#include <QImage>
+
 #include <memory>
 
 class Graphics;
 class Picture;
 
-// A drawn control. Paint draws into a backing picture that is shown on the
-// screen; mouse coordinates are in the canvas's own coordinates.
+// A drawn control. Everything it shows is drawn in Qt's paint event: the window colour when
+// EraseBackground, then the backdrop through its mask, then the Paint event into a backing
+// picture. Refresh (update) only asks for that paint.
+//
+// The mouse: MouseDown answers whether the canvas takes the press; only a taken press brings
+// MouseDrag and MouseUp, and MouseDrag repeats while the button is held even when the mouse
+// does not move. MouseMove comes only while no button is held. Coordinates are the canvas's own.
 class Canvas : public Control
 {
 public:
     explicit Canvas(Window &parent);
     ~Canvas() override;
+
+    // How often a held press repeats MouseDrag without motion.
+    static constexpr int kDragRepeatMilliseconds = 50;
 
     // Erase the backing picture (to the window colour) before each paint.
     bool EraseBackground = true;
@@ -22,12 +32,13 @@ public:
     // A Qt cursor shape for the mouse over the canvas.
     void SetMouseCursor(int qtCursorShape);
     int MouseCursor() const { return cursorShape; }
-    // A picture shown behind the painting, or nullptr.
-    std::shared_ptr<Picture> Backdrop;
 
-    // The graphics of the backing picture (drawing there shows at the next repaint).
-    Graphics &CanvasGraphics();
-    // Repaints now: raises Paint (into the backing picture) and updates the screen.
+    // The picture shown as the canvas's face, through its mask; nullptr for none. Setting it
+    // takes a copy of what the picture shows then and asks for a repaint.
+    std::shared_ptr<Picture> Backdrop() const { return backdrop; }
+    void SetBackdrop(const std::shared_ptr<Picture> &picture);
+
+    // Paints now (Rendered then holds the result) and asks for the screen to follow.
     void RefreshNow();
 
     virtual void Paint(Graphics &g);
@@ -56,6 +67,8 @@ private:
     void paintBacking();
     void ensureBacking();
     std::shared_ptr<Picture> backing;
+    std::shared_ptr<Picture> backdrop;
+    QImage backdropImage;
+    int backdropChanges = 0;
     int cursorShape = 0;
-    bool mouseIsDown = false;
 };

@@ -18,9 +18,19 @@ class PopupWidget : public QComboBox
 public:
     PopupWidget(PopupMenu &owner, QWidget *parent) : QComboBox(parent), owner(owner) {}
 
+    void showPopup() override
+    {
+        popupShown = true;
+        QComboBox::showPopup();
+    }
+
     void hidePopup() override
     {
         QComboBox::hidePopup();
+        // Qt may hide a menu more than once; its release is reported once.
+        if (!popupShown)
+            return;
+        popupShown = false;
         QPointer<PopupWidget> self(this);
         QTimer::singleShot(0, this, [self] {
             if (self)
@@ -38,16 +48,21 @@ protected:
 
 private:
     PopupMenu &owner;
+    bool popupShown = false;
 };
 
 }
 
 PopupMenu::PopupMenu(Window &parent) : Control(parent, new PopupWidget(*this, parent.ContentWidget()))
 {
+    // Qt sets the index for a user's choice first and then reports the activation; the change
+    // is raised at the activation, when it is known to be the user's. A choice of the row
+    // already selected changes nothing and raises nothing.
     QObject::connect(combo(), &QComboBox::currentIndexChanged, combo(), [this](int) {
         if (!settingByCode)
-            RunGuarded([this] { Change(); });
+            pendingUserChange = true;
     });
+    QObject::connect(combo(), &QComboBox::activated, combo(), [this](int) { userActivated(); });
 }
 
 QComboBox *PopupMenu::combo() const
@@ -115,12 +130,36 @@ void PopupMenu::SetListIndex(int row)
     Change();
 }
 
+QVariant PopupMenu::RowTag(int row) const
+{
+    return row >= 0 && row < ListCount() ? combo()->itemData(row) : QVariant();
+}
+
+void PopupMenu::SetRowTag(int row, const QVariant &tag)
+{
+    if (row >= 0 && row < ListCount())
+        combo()->setItemData(row, tag);
+}
+
 void PopupMenu::Choose(int row)
 {
     MouseDown(1, 1);
-    if (row >= 0 && row < ListCount() && row != ListIndex())
+    if (row >= 0 && row < ListCount()) {
+        // What Qt's popup does when a row is clicked.
         combo()->setCurrentIndex(row);
+        emit combo()->activated(row);
+    }
     MouseUp(1, 1);
+}
+
+void PopupMenu::userActivated()
+{
+    if (!pendingUserChange)
+        return;
+    pendingUserChange = false;
+    userChange = true;
+    RunGuarded([this] { Change(); });
+    userChange = false;
 }
 
 void PopupMenu::WidgetPressed(int x, int y)

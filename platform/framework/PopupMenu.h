@@ -3,11 +3,13 @@
 #include "Control.h"
 
 #include <QStringList>
+#include <QVariant>
 
 class QComboBox;
 
 // A popup menu of text rows, numbered from 0. Setting ListIndex by code raises Change before
-// it returns. A choice made with the mouse comes as MouseDown, then Change, then MouseUp.
+// it returns. A choice made with the mouse comes as MouseDown, then Change, then MouseUp; a
+// choice of the user's (mouse or keyboard) raises Change with ChangeIsUsers() True.
 class PopupMenu : public Control
 {
 public:
@@ -23,15 +25,20 @@ public:
     QString List(int row) const;
     // The selected row's text; empty when none is selected.
     QString Text() const;
+    // A value kept with a row for the holder; empty out of range or when none was set.
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant &tag);
 
     // The selected row, -1 for none.
     int ListIndex() const;
     // Selects the row (-1 for none) and raises Change.
     void SetListIndex(int row);
 
-    // Chooses a row as the user does with the mouse: MouseDown, the selection (Change),
-    // MouseUp.
+    // Chooses a row as the user does with the mouse: MouseDown, the selection (Change, as
+    // the user's), MouseUp.
     void Choose(int row);
+    // True while Change is raised for a selection that the user made.
+    bool ChangeIsUsers() const { return userChange; }
 
     // Events.
     virtual void Change();
@@ -48,5 +55,9 @@ public:
 
 private:
     QComboBox *combo() const;
+    void userActivated();
     bool settingByCode = false;
+    // A change that Qt made for the user waits for its activation to be raised as the user's.
+    bool pendingUserChange = false;
+    bool userChange = false;
 };

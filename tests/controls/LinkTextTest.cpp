@@ -1,6 +1,8 @@
 #include "LinkText.h"
 
+#include "MainBundle.h"
 #include "ScriptedDialogService.h"
+#include "TestFolders.h"
 #include "Window.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,8 @@ class LinkLabel : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The pointing hand comes from the bundle's resource file.
+        SetMainBundlePath(TestFolders::bundleDir());
         dialogs = ScriptedDialogService::Install();
         window = NewWindow<LinkWindow>();
     }
@@ -37,6 +41,7 @@ protected:
     {
         window->Close();
         SetDialogService(nullptr);
+        SetMainBundlePath(QString());
     }
 
     void send(QEvent::Type type, int x = 0, int y = 0)

@@ -4,9 +4,11 @@
 #include "PngFile.h"
 #include "TemplatePainter.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTransform>
 #include <cmath>
 
@@ -135,12 +137,31 @@ bool writeDirectionArrows(const QString& folder) {
   return true;
 }
 
+// The index that serves these pictures by resource number, as the controls ask for them:
+// the nine push button slices from 170, then the arrows in the order down, left, right, up,
+// each with its four looks and their masks; and the pointing-hand cursor.
+bool writeResourceIndex(const QString& folder) {
+  QStringList lines{"# Resources by number: PICT <number> <picture file> or CURS <number> <cursor>"};
+  int number = 170;
+  for (const char* slice : {"Left", "Middle", "Right"})
+    for (const char* kind : {"", "Mask", "Press"})
+      lines << QString("PICT %1 PBButton%2%3.png").arg(number++).arg(slice, kind);
+  for (const char* arrow : {"Down", "Left", "Right", "Up"})
+    for (const ArrowLook& look : kArrowLooks)
+      for (const char* mask : {"", "_mask"})
+        lines << QString("PICT %1 Dir%2%3%4.png").arg(number++).arg(arrow, look.suffix, mask);
+  lines << "CURS 172 pointing-hand";
+  QFile index(folder + "/resource-numbers.txt");
+  if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+  return index.write((lines.join('\n') + '\n').toUtf8()) > 0 && index.flush();
+}
+
 }  // namespace
 
 namespace ControlPictures {
 
 bool writeAll(const QString& folder) {
-  return writePushButtonSlices(folder) && writeDirectionArrows(folder);
+  return writePushButtonSlices(folder) && writeDirectionArrows(folder) && writeResourceIndex(folder);
 }
 
 }  // namespace ControlPictures

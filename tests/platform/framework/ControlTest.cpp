@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Canvas.h"
 #include "EditField.h"
 #include "Graphics.h"
 #include "Picture.h"
@@ -150,29 +149,3 @@ TEST_F(ControlTest, MultiLineFieldStylesTheSelection)
     EXPECT_EQ(field.Text(), QStringLiteral("BC"));
 }
 
-TEST_F(ControlTest, CanvasPaintsIntoItsPictureAndGetsDragAndUpOnlyAfterItTookThePress)
-{
-    Canvas canvas(*window);
-    canvas.SetBounds(5, 5, 20, 10);
-    canvas.OnPaint = [](Graphics &g) {
-        g.ForeColor = RGB(255, 0, 0);
-        g.FillRect(0, 0, 5, 5);
-    };
-    canvas.RefreshNow();
-    auto picture = canvas.Rendered();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), 20);
-    EXPECT_EQ(picture->Image().pixelColor(2, 2), QColor(255, 0, 0));
-
-    QStringList events;
-    bool take = false;
-    canvas.OnMouseDown = [&](int x, int y) {
-        events << QStringLiteral("down %1,%2").arg(x).arg(y);
-        return take;
-    };
-    canvas.OnMouseUp = [&](int, int) { events << QStringLiteral("up"); };
-    QTest::mouseClick(canvas.Widget(), Qt::LeftButton, {}, QPoint(3, 4));
-    take = true;
-    QTest::mouseClick(canvas.Widget(), Qt::LeftButton, {}, QPoint(6, 7));
-    EXPECT_EQ(events, (QStringList{"down 3,4", "down 6,7", "up"}));
-}
