@@ -153,3 +153,20 @@ TEST_F(PopupAndSliderTest, SliderTellsTheUsersMovesFromQuietOnes)
     EXPECT_EQ(events, (QStringList{"user 300", "value 300", "value 200", "value 100"}));
     EXPECT_EQ(slider->Maximum(), 100);
 }
+
+TEST_F(PopupAndSliderTest, WithoutLiveScrollADragChangesTheValueOnceAtTheRelease)
+{
+    auto *qslider = static_cast<QSlider *>(slider->Widget());
+    slider->SetValueNoValueChanged(25);
+    slider->SetLiveScroll(false);
+    EXPECT_FALSE(slider->LiveScroll());
+    events.clear();
+    QTest::mousePress(qslider, Qt::LeftButton, {}, QPoint(3, 8));
+    QTest::mouseMove(qslider, QPoint(60, 8));
+    QTest::mouseMove(qslider, QPoint(120, 8));
+    EXPECT_TRUE(events.isEmpty());
+    QTest::mouseRelease(qslider, Qt::LeftButton, {}, QPoint(120, 8));
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0], QStringLiteral("user %1").arg(slider->Value()));
+    EXPECT_GT(slider->Value(), 100);
+}
