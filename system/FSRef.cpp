@@ -222,6 +222,8 @@ int FSRef::CopyPermissions(const std::shared_ptr<FSRef> &other)
 {
     if (!other)
         return pLastError = kMissingItem;
+    if (!pFSRefStruct)
+        return pLastError = kNoBlock;
     std::shared_ptr<MemoryBlock> permissions;
     try {
         permissions = other->GetPermissions();

@@ -183,6 +183,7 @@ TEST_F(Forks, PermissionsAreTheOwnerGroupAndMode)
     EXPECT_NE(ref->CopyPermissions(broken), 0);
     EXPECT_EQ(modeOf(path), 0604u);
     EXPECT_THROW(broken->GetPermissions(), FSRefException);
+    EXPECT_EQ(FSRef(std::shared_ptr<MemoryBlock>()).CopyPermissions(ref), 3);
 }
 
 TEST_F(Forks, CatalogInformationKeepsWideNodeIDsAndRefusesShortRecords)
