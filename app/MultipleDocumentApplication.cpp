@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "DocumentWindow.h"
 #include "FileCommands.h"
+#include "FileErrorText.h"
+#include "FolderItem.h"
 #include "FileType.h"
 #include "MDGlobals.h"
 #include "MenuAccessors.h"
@@ -43,7 +45,13 @@ void MultipleDocumentApplication::HandleOpen()
 void MultipleDocumentApplication::HandleClose()
 {
     RecentFilesManager::Store();
-    Preferences::Save();
+    // Settings that cannot be written now are lost, so the user learns which file and why.
+    if (Preferences::MyDict() && !Preferences::Save()) {
+        const auto file = Preferences::File();
+        MsgBox(QStringLiteral("Your settings could not be saved. ")
+               + FileErrorText::CouldNotWrite(file ? file->AbsolutePath() : Preferences::FileName(),
+                                              Preferences::SaveErrorCode()));
+    }
     Close();
 }
 

@@ -129,10 +129,17 @@ bool ButtonExport::makeExportFolder()
 {
     if (!chosenFolder)
         return fail(QStringLiteral("No folder was chosen for the export."));
-    exportFolder = chosenFolder->Child(kFolderName);
+    // Looked at without following links: the export writes only into a real folder inside
+    // the chosen one, never through a link to somewhere else.
+    exportFolder = chosenFolder->TrueChild(kFolderName);
     if (!exportFolder) {
         return fail(QStringLiteral("The folder \"%1\" cannot be used: %2.")
                         .arg(chosenFolder->AbsolutePath(), FileErrorText::Reason(chosenFolder->LastErrorCode())));
+    }
+    if (exportFolder->IsAlias()) {
+        return fail(QStringLiteral("\"%1\" is a link, not a folder. The export writes only into a real folder: "
+                                   "remove the link, or choose another folder.")
+                        .arg(exportFolder->AbsolutePath()));
     }
     if (exportFolder->Exists() && !exportFolder->Directory()) {
         return fail(QStringLiteral("\"%1\" is a file, not a folder. Remove or rename it, or choose another folder.")
@@ -175,10 +182,16 @@ bool ButtonExport::writeImage(const std::shared_ptr<Picture> &picture)
 
 bool ButtonExport::writeText(const QString &name, const QString &text)
 {
-    const auto file = exportFolder->Child(name);
+    const auto file = exportFolder->TrueChild(name);
     if (!file)
         return fail(QStringLiteral("The file \"%1\" could not be written: %2.")
                         .arg(name, FileErrorText::Reason(exportFolder->LastErrorCode())));
+    // Only a plain file is replaced: a link would send the text elsewhere.
+    if (file->Exists() && !file->IsRegularFile()) {
+        return fail(QStringLiteral("\"%1\" is not a plain file (it is a link, a folder or a device), so it was not "
+                                   "replaced. Remove it, or choose another folder.")
+                        .arg(file->AbsolutePath()));
+    }
     const auto stream = file->CreateTextFile();
     if (!stream)
         return fail(FileErrorText::CouldNotWrite(file, file->LastErrorCode()));

@@ -23,6 +23,12 @@ std::shared_ptr<TransportableDictionary> &store()
     return dictionary;
 }
 
+int &lastSaveError()
+{
+    static int code = 0;
+    return code;
+}
+
 std::function<QString()> &identifierSource()
 {
     static std::function<QString()> source;
@@ -111,13 +117,29 @@ bool Preferences::Save()
     // Built first, so a value that cannot be written leaves the file untouched.
     const QString text = TransportManager::Save(store());
     auto file = preferencesFile(true);
-    if (!file)
+    if (!file) {
+        lastSaveError() = FolderItem::DestDoesNotExist;
         return false;
+    }
     auto stream = file->CreateTextFile();
-    if (!stream)
+    if (!stream) {
+        lastSaveError() = file->LastErrorCode();
         return false;
+    }
     stream->Write(text);
-    return stream->Close();
+    const bool written = stream->Close();
+    lastSaveError() = written ? 0 : stream->LastErrorCode();
+    return written;
+}
+
+int Preferences::SaveErrorCode()
+{
+    return lastSaveError();
+}
+
+std::shared_ptr<FolderItem> Preferences::File()
+{
+    return preferencesFile(false);
 }
 
 void Preferences::TestSetup()

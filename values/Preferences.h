@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class FolderItem;
 class TransportableDictionary;
 class TransportableItem;
 
@@ -21,6 +22,10 @@ void Load();
 // file is then left as it was. Errors in the values themselves are raised before the
 // file is touched.
 bool Save();
+// The error code of the last Save that could not write the file (0 after one that did).
+int SaveErrorCode();
+// The preferences file, which need not exist; nullptr when there is no preferences folder.
+std::shared_ptr<FolderItem> File();
 // Makes an empty store when there is none.
 void TestSetup();
 // The preferences file's name: the application identifier and ".xml".

@@ -1,6 +1,7 @@
 #include "BinaryStream.h"
 
 #include "FolderItem.h"
+#include "SaveFileCommit.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -123,11 +124,12 @@ bool BinaryStream::Close()
     bool written = lastError == 0;
     if (replacing) {
         auto *file = static_cast<QSaveFile *>(device.get());
-        if (!written)
+        if (!written) {
             file->cancelWriting();
-        if (!file->commit() && written) {
+            file->commit();
+        } else if (const int error = CommitSaveFile(*file)) {
             written = false;
-            lastError = lastErrno();
+            lastError = FolderItem::ErrorCodeFromErrno(error);
         }
     } else {
         if ((device->openMode() & QIODevice::WriteOnly) && !device->flush() && written) {

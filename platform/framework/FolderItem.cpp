@@ -188,6 +188,13 @@ bool FolderItem::IsAlias() const
     return lstatOf(path, info) && S_ISLNK(info.st_mode);
 }
 
+bool FolderItem::IsRegularFile() const
+{
+    struct stat info;
+    const bool found = followLinks ? statOf(path, info) : lstatOf(path, info);
+    return found && S_ISREG(info.st_mode);
+}
+
 bool FolderItem::IsReadable() const
 {
     return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
@@ -336,7 +343,8 @@ qint64 FolderItem::MacDirID() const
 
 std::unique_ptr<QSaveFile> FolderItem::openReplacing()
 {
-    if (Directory()) {
+    // QSaveFile writes to the end of a chain of links; an item that does not follow them refuses.
+    if (Directory() || (!followLinks && IsAlias())) {
         lastError = AccessDenied;
         return nullptr;
     }

@@ -42,6 +42,9 @@ public:
     bool Exists() const;
     bool Directory() const;
     bool IsAlias() const;
+    // A plain file: not a folder, device, pipe or socket (nor a link, for an item that does
+    // not follow links).
+    bool IsRegularFile() const;
     bool IsReadable() const;
     bool IsWriteable() const;
     qint64 Length() const;
@@ -80,7 +83,8 @@ public:
     qint64 MacDirID() const;
 
     // Replacing writers: the text goes to a temporary file that replaces the item only
-    // when the stream's Close succeeds; nullptr when it cannot be created.
+    // when the stream's Close succeeds; nullptr when it cannot be created. An item that
+    // does not follow links (TrueChild) is never written through a link.
     std::shared_ptr<TextOutputStream> CreateTextFile();
     // Appends to the file (creating it); nullptr when it cannot be opened.
     std::shared_ptr<TextOutputStream> AppendToTextFile();

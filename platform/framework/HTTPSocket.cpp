@@ -1,6 +1,7 @@
 #include "HTTPSocket.h"
 
 #include "Dictionary.h"
+#include "SaveFileCommit.h"
 #include "UnhandledExceptionGuard.h"
 
 #include <QCoreApplication>
@@ -238,7 +239,7 @@ void HTTPSocket::finished()
         return;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || CommitSaveFile(file) != 0) {
         raiseEvent([this] { Error(kInvalidRequest); });
         return;
     }

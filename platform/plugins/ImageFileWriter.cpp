@@ -1,6 +1,7 @@
 #include "ImageFileWriter.h"
 
 #include "FolderItem.h"
+#include "SaveFileCommit.h"
 
 #include <QImageWriter>
 #include <QSaveFile>
@@ -31,9 +32,8 @@ bool WriteImageFile(const std::shared_ptr<FolderItem> &file, const QImage &image
         file->SetLastErrorCode(errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied);
         return false;
     }
-    errno = 0;
-    if (!out.commit()) {
-        file->SetLastErrorCode(errno ? FolderItem::ErrorCodeFromErrno(errno) : FolderItem::AccessDenied);
+    if (const int error = CommitSaveFile(out)) {
+        file->SetLastErrorCode(FolderItem::ErrorCodeFromErrno(error));
         return false;
     }
     file->SetLastErrorCode(FolderItem::NoError);

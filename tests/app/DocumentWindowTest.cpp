@@ -1,5 +1,6 @@
 #include "DocumentTestApp.h"
 
+#include "FullFileSystem.h"
 #include "MDGlobals.h"
 #include "MenuAccessors.h"
 #include "MenuItem.h"
@@ -251,6 +252,23 @@ TEST_F(DocumentWindowTest, AttemptQuitCountsTheModifiedDocuments)
     EXPECT_EQ(app.dialogs->Calls.back().buttons, (QStringList{"&Review Changes", "&Discard Changes", ""}));
     EXPECT_EQ(app.WindowCount(), 0) << "Discard Changes closes everything without asking";
     EXPECT_EQ(app.dialogs->CountOf("MessageDialog"), 2);
+}
+
+TEST_F(DocumentWindowTest, QuittingReportsOnceThatThePreferencesCouldNotBeSaved)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.Path()));
+    ASSERT_TRUE(Preferences::Save());
+    disk.Fill();
+    open();
+    open();
+    EXPECT_TRUE(app.Quit());
+    ASSERT_EQ(app.dialogs->CountOf("MsgBox"), 1);
+    const QString message = app.dialogs->CallsOf("MsgBox")[0].text;
+    EXPECT_TRUE(message.contains(Preferences::File()->AbsolutePath())) << message.toStdString();
+    EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
 }
 
 TEST_F(DocumentWindowTest, PrintGoesThroughTheSubclassOrThePrintDialog)

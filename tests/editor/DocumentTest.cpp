@@ -4,6 +4,7 @@
 #include "DocumentItems.h"
 #include "FileType.h"
 #include "FolderItem.h"
+#include "FullFileSystem.h"
 #include "SaveAsDialog.h"
 #include "ScriptedDialogService.h"
 #include "XmlNode.h"
@@ -193,6 +194,24 @@ TEST_F(DocumentTest, FailedSaveSaysWhichFileAndWhy)
     EXPECT_TRUE(message.contains(folder + "/plain/design.vmark")) << message.toStdString();
     EXPECT_TRUE(message.contains("could not be written")) << message.toStdString();
     EXPECT_EQ(read(folder + "/plain"), "a file, not a folder");
+}
+
+TEST_F(DocumentTest, SaveOnAFullDiskKeepsThePreviousDocumentAndSaysWhy)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    const QString path = disk.Path() + "/design.vmark";
+    const QByteArray previous = "<root version=\"1.0.0\">" + QByteArray(470, ' ') + "</root>";
+    write(path, previous);
+    disk.Fill();
+
+    const auto window = newWindow();
+    EXPECT_FALSE(window->SaveFile(std::make_shared<FolderItem>(path)));
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+    const QString message = dialogs->CallsOf("MsgBox")[0].text;
+    EXPECT_TRUE(message.contains(path) && message.contains("No space left on device")) << message.toStdString();
+    EXPECT_EQ(read(path), previous);
 }
 
 TEST_F(DocumentTest, DocumentsThatCannotBeReadGiveTheExactErrorTexts)

@@ -2,6 +2,7 @@
 
 #include "ButtonExport.h"
 #include "FolderItem.h"
+#include "FullFileSystem.h"
 #include "Random.h"
 #include "cButton.h"
 
@@ -219,6 +220,91 @@ TEST_F(ExportTest, StopsAtTheFirstFileThatCannotBeWrittenAndSaysWhy)
     f.close();
     EXPECT_FALSE(run(ButtonExport::HTMLButton, ButtonExport::PNG));
     EXPECT_EQ(read(exportPath), "plain file");
+}
+
+TEST_F(ExportTest, NeverWritesThroughALink)
+{
+    const QString outside = EditorFixture::NewFolder("outside");
+    const QString victim = outside + "/victim.txt";
+    struct Case
+    {
+        const char *what;
+        QString link;   // planted before the export
+        QString target; // where it points
+        int kind;
+    };
+    const Case cases[] = {
+        {"export folder is a link", exportPath, outside, ButtonExport::HTMLButton},
+        {"page is a link", exportPath + "/index.html", victim, ButtonExport::HTMLButton},
+        {"style sheet is a link", exportPath + "/tolv_style.css", victim, ButtonExport::CSSButton},
+        {"page is a dangling link", exportPath + "/index.html", outside + "/made.html", ButtonExport::HTMLButton},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(chosen).removeRecursively();
+        QDir(outside).removeRecursively();
+        QDir().mkpath(outside);
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+        f.close();
+        QDir().mkpath(QFileInfo(c.link).path());
+        ASSERT_TRUE(QFile::link(c.target, c.link));
+
+        QString message;
+        EXPECT_FALSE(run(c.kind, ButtonExport::PNG, &message));
+        EXPECT_TRUE(message.contains(c.link)) << message.toStdString();
+        EXPECT_EQ(read(victim), "keep");
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"victim.txt"}) << "nothing new outside";
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink()) << "the link itself stays";
+    }
+}
+
+TEST_F(ExportTest, FullDiskStopsAtTheFileThatDidNotFitAndKeepsTheOldOne)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    chosen = disk.Path() + "/site";
+    exportPath = chosen + "/TOLV Button";
+    // Each small file takes one page of the file system; `spare` pages are left free.
+    struct Case
+    {
+        const char *what;
+        int spare;
+        bool oldStyleSheet;
+        QString failing;
+    };
+    const Case cases[] = {
+        {"image", 0, true, "click_here!"},
+        {"style sheet", 1, true, "tolv_style.css"},
+        {"page", 2, false, "index.html"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(disk.Path() + "/" + name);
+        QDir(chosen).removeRecursively();
+        QDir().mkpath(exportPath);
+        QStringList old = {"index.html"};
+        if (c.oldStyleSheet)
+            old << "tolv_style.css";
+        for (const QString &name : old) {
+            QFile f(exportPath + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old " + name.toUtf8());
+        }
+        disk.Fill(c.spare);
+
+        QString message;
+        EXPECT_FALSE(run(ButtonExport::CSSButton, ButtonExport::PNG, &message));
+        EXPECT_TRUE(message.contains(c.failing)) << message.toStdString();
+        EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
+        for (const QString &name : old)
+            EXPECT_EQ(read(exportPath + "/" + name), "old " + name.toUtf8()) << name.toStdString();
+        for (const QString &name : exported())
+            EXPECT_GT(QFileInfo(exportPath + "/" + name).size(), 0) << name.toStdString() << " is empty";
+    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include "TransportableFolderItem.h"
 
 #include "FolderItem.h"
+#include "FullFileSystem.h"
 #include "ProductSettings.h"
 #include "RuntimeException.h"
 #include "SpecialFolder.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 using namespace ValueTrees;
@@ -216,6 +218,29 @@ TEST(Preferences, SaveWritesANewFileInsteadOfRewritingTheOldOne)
     ASSERT_TRUE(Preferences::Save());
     EXPECT_EQ(readBytes(oldContent), before);
     EXPECT_EQ(difference(map({{"n", integer(2)}}), fileContent()), QString());
+}
+
+TEST(Preferences, SaveOnAFullDiskKeepsTheOldFileAndTellsWhy)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.Path()));
+    Preferences::SetIntegerValue("MaxRecentFiles", 7);
+    ASSERT_TRUE(Preferences::Save());
+    const QByteArray before = readBytes(filePath());
+    disk.Fill();
+
+    Preferences::SetIntegerValue("MaxRecentFiles", 9);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveErrorCode(), 1000 + ENOSPC);
+    EXPECT_EQ(Preferences::File()->AbsolutePath(), filePath());
+    EXPECT_EQ(readBytes(filePath()), before);
+
+    // The next start reads the old settings; nothing is moved aside as damaged.
+    Preferences::Load();
+    EXPECT_EQ(Preferences::IntegerValue("MaxRecentFiles", 0), 7);
+    EXPECT_FALSE(QFile::exists(filePath() + ".damaged"));
 }
 
 TEST(Preferences, FailedSaveLeavesTheOldFileWhole)

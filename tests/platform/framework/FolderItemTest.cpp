@@ -1,5 +1,6 @@
 #include "BinaryStream.h"
 #include "FolderItem.h"
+#include "FullFileSystem.h"
 #include "SpecialFolder.h"
 #include "TestFolders.h"
 #include "TextInputStream.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 std::shared_ptr<FolderItem> freshFolder()
@@ -161,6 +164,34 @@ TEST(FolderItem, ReplacingWriterTouchesTheFileOnlyWhenCloseSucceeds)
     EXPECT_FALSE(late->Close());
     EXPECT_NE(late->LastErrorCode(), 0);
     EXPECT_TRUE(blocked->Directory());
+}
+
+TEST(FolderItem, ReplacingWritersOnAFullDiskKeepThePreviousFileAndSayWhy)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    const QByteArray previous(500, 'p');
+    auto folder = std::make_shared<FolderItem>(disk.Path());
+    for (const char *name : {"text.xml", "bytes.png"})
+        writeFile(disk.Path() + "/" + name, previous);
+    disk.Fill();
+
+    // Small writes stay in the stream's buffer until Close, so only Close can see the disk is full.
+    auto text = folder->Child(QStringLiteral("text.xml"));
+    auto stream = text->CreateTextFile();
+    ASSERT_TRUE(stream);
+    stream->Write(QString(600, QLatin1Char('t')));
+    EXPECT_FALSE(stream->Close());
+    EXPECT_EQ(stream->LastErrorCode(), 1000 + ENOSPC);
+
+    auto bytes = folder->Child(QStringLiteral("bytes.png"));
+    EXPECT_FALSE(bytes->WriteAll(QByteArray(600, 'b')));
+    EXPECT_EQ(bytes->LastErrorCode(), 1000 + ENOSPC);
+
+    for (const char *name : {"text.xml", "bytes.png"})
+        EXPECT_EQ(contentOf(disk.Path() + "/" + name), previous) << name;
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
 }
 
 TEST(FolderItem, StreamsThatCannotOpenAnswerNilWithAnErrorCode)

@@ -1,3 +1,4 @@
+#include "FullFileSystem.h"
 #include "HTTPSocket.h"
 
 #include "../../services/peers/LoopbackPeer.h"
@@ -214,4 +215,29 @@ TEST_F(HTTPSocketTest, ADownloadIntoAFileEndsWithDownloadComplete)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<key>productVersion</key>"));
+}
+
+TEST_F(HTTPSocketTest, ADownloadOnAFullDiskEndsInErrorAndKeepsTheOldFile)
+{
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    const QString path = disk.Path() + "/description.plist";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old description");
+    }
+    disk.Fill();
+
+    RecordingSocket socket;
+    bool completed = false;
+    socket.OnDownloadComplete = [&](const QString &, int, const HTTPHeaders &, const QString &) { completed = true; };
+    socket.Get(peer.URL("/new.plist"), path);
+    ASSERT_TRUE(socket.WaitForEvent());
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(socket.error.has_value());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old description");
 }

@@ -13,4 +13,5 @@ namespace FileErrorText {
 QString Reason(int code);
 // "The file "<path>" could not be written: <reason>."
 QString CouldNotWrite(const std::shared_ptr<FolderItem> &file, int code);
+QString CouldNotWrite(const QString &path, int code);
 }

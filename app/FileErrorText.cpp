@@ -18,5 +18,10 @@ QString FileErrorText::Reason(int code)
 
 QString FileErrorText::CouldNotWrite(const std::shared_ptr<FolderItem> &file, int code)
 {
-    return QStringLiteral("The file \"%1\" could not be written: %2.").arg(file->AbsolutePath(), Reason(code));
+    return CouldNotWrite(file->AbsolutePath(), code);
+}
+
+QString FileErrorText::CouldNotWrite(const QString &path, int code)
+{
+    return QStringLiteral("The file \"%1\" could not be written: %2.").arg(path, Reason(code));
 }
