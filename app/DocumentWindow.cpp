@@ -223,9 +223,15 @@ bool DocumentWindow::FileReverttoSaved_Action()
         showOpenError(file, FileCommands::GetFileSystemError(code));
         return false;
     }
+    // Read into this window: a subclass replaces the document only once the file has been
+    // read whole, so a file that no longer reads as a document keeps the window and its edits.
+    QString errorText;
+    if (!RestoreFile(file, errorText)) {
+        showOpenError(file, errorText);
+        return false;
+    }
     SetModified(false);
-    Close();
-    Checked(CurrentDocumentApplication()).RestoreDocument(file, false);
+    SetTitle();
     return false;
 }
 

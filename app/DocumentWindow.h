@@ -30,7 +30,8 @@ public:
     // The untitled name; empty gives the numbered name.
     virtual QString DocumentTypeString() { return {}; }
     virtual void PrintFile(Graphics &) {}
-    // True when the document was read; otherwise errorText may say why.
+    // True when the document was read; otherwise errorText may say why, and the window's
+    // document must be as it was (Revert To Saved reads into the open window).
     virtual bool RestoreFile(const std::shared_ptr<FolderItem> &, QString &errorText)
     {
         (void)errorText;

@@ -1,6 +1,7 @@
 #include "WNDMain.h"
 
 #include "Application.h"
+#include "ButtonDocument.h"
 #include "ButtonStyleList.h"
 #include "Dialogs.h"
 #include "DocumentItems.h"
@@ -15,7 +16,6 @@
 #include "SaveAsDialog.h"
 #include "SpecialFolder.h"
 #include "Strings.h"
-#include "TextInputStream.h"
 #include "TextOutputStream.h"
 #include "WNDSaveButton.h"
 #include "XmlDocument.h"
@@ -110,22 +110,26 @@ void WNDMain::CreateNewButton()
     LSTStyles->SetListIndex(0);
     SetValues();
     ButtonEditor->Update();
+    // Only the user's changes make a document worth saving, not its creation.
+    SetModified(false);
 }
 
 void WNDMain::ApplyTemplate(const std::shared_ptr<cButtonTemplate> &t)
 {
     if (!t)
         return;
+    const QString before = ButtonEditor->MyButton->GetTheme();
     if (ButtonEditor->MyButton->SetTheme(t->GetTheme())) {
-        SetModified(true);
+        // Choosing the template the design already has changes nothing.
+        if (ButtonEditor->MyButton->GetTheme() != before)
+            SetModified(true);
         ButtonEditor->Update();
     }
 }
 
 void WNDMain::SetValues()
 {
-    // The window shows the button on its surface; a shown button counts as a change.
-    SetModified(true);
+    // Showing values changes nothing of the design, so the document's mark stays as it is.
 }
 
 bool WNDMain::FileExport_Action()
@@ -174,43 +178,25 @@ bool WNDMain::SaveFile(const std::shared_ptr<FolderItem> &file)
 
 bool WNDMain::RestoreFile(const std::shared_ptr<FolderItem> &file, QString &errorText)
 {
-    const auto cantRead = [&](int code) {
-        errorText = Localize::kOpenError_CantRead() + " " + FileCommands::GetFileSystemError(code);
+    // Read whole first: only a complete design replaces the window's (Revert reads into
+    // an open window).
+    const auto button = ButtonDocument::Read(file, errorText);
+    if (!button)
         return false;
-    };
-    const auto stream = file->OpenAsTextFile();
-    if (!stream)
-        return cantRead(file->LastErrorCode());
-    if (stream->LastErrorCode() != 0)
-        return cantRead(stream->LastErrorCode());
-
-    auto button = std::make_shared<cButton>();
-    try {
-        stream->Encoding = TextEncoding::UTF8;
-        const QString text = stream->ReadAll();
-        if (stream->LastErrorCode() != 0)
-            return cantRead(stream->LastErrorCode());
-        XmlDocument document;
-        document.LoadXml(text);
-        stream->Close();
-
-        const auto root = document.DocumentElement();
-        if (root && root->ChildCount() > 0) {
-            button->LoadButton(root->Child(0)->ToString());
-            ButtonEditor->LoadButton(button);
-            LSTStyles->SelectButton(button);
-            SetValues();
-        }
-        return true;
-    } catch (const XmlException &error) {
-        errorText = Localize::kOpenError_Format() + " " + error.Message;
-        return false;
-    }
+    ButtonEditor->LoadButton(button);
+    LSTStyles->SelectButton(button);
+    SetValues();
+    // The window shows the file as it is: nothing to save yet.
+    SetModified(false);
+    return true;
 }
 
 void WNDMain::SetupSaveDialog(SaveAsDialog &dialog)
 {
-    dialog.InitialDirectory = DocumentsFolder();
+    // A saved document's dialog starts beside it; a new one in the Documents folder.
+    const auto file = File();
+    const auto folder = file ? file->Parent() : nullptr;
+    dialog.InitialDirectory = folder ? folder : DocumentsFolder();
     dialog.PromptText = Localize::kSaveButtonPrompt();
     // With the document type the dialog adds ".vmark" before it asks about replacing a file.
     dialog.FileType = DocumentItems::ButtonFile();

@@ -8,6 +8,8 @@
 #include "RuntimeException.h"
 
 #include <QFile>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,7 +164,7 @@ TEST_F(DocumentWindowTest, RevertIsEnabledOnlyForAModifiedDocumentWithAFile)
     EXPECT_FALSE(enabled(FileRevertToSaved()));
 }
 
-TEST_F(DocumentWindowTest, RevertOpensTheSavedFileAgainButKeepsTheWindowWhenTheFileIsGone)
+TEST_F(DocumentWindowTest, RevertReadsTheSavedFileIntoTheWindowAndKeepsTheEditsWhenItDoesNotRead)
 {
     auto file = DocumentTestApp::File(QStringLiteral("doc.vmark"), "saved");
     auto window = open();
@@ -170,22 +172,39 @@ TEST_F(DocumentWindowTest, RevertOpensTheSavedFileAgainButKeepsTheWindowWhenTheF
     window->Type(QStringLiteral(" and changed"));
     app.UpdateMenus();
     EXPECT_TRUE(app.ChooseMenuItem(FileRevertToSaved()));
-    EXPECT_TRUE(window->Closed());
-    ASSERT_EQ(app.created.size(), 1u);
-    EXPECT_EQ(app.created[0]->text, QStringLiteral("saved"));
+    EXPECT_FALSE(window->Closed());
+    EXPECT_EQ(window->text, QStringLiteral("saved"));
+    EXPECT_FALSE(window->Modified());
+    EXPECT_EQ(window->Title(), QStringLiteral("doc.vmark"));
+    EXPECT_TRUE(app.created.empty()) << "no other window";
     EXPECT_EQ(app.dialogs->CountOf("MessageDialog"), 0) << "no save-changes question";
 
-    auto reopened = app.created[0];
-    reopened->Type(QStringLiteral(" again"));
-    file->Delete();
-    reopened->FileReverttoSaved_Action();
-    EXPECT_FALSE(reopened->Closed());
-    EXPECT_TRUE(reopened->Modified());
-    EXPECT_EQ(reopened->text, QStringLiteral("saved again"));
-    ASSERT_EQ(app.dialogs->CountOf("MessageDialog"), 1);
-    EXPECT_EQ(app.dialogs->Calls.back().text, QStringLiteral("There was an error opening the document "));
-    EXPECT_EQ(app.dialogs->Calls.back().explanation,
-              MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\nThe file could not be found"));
+    // A file that is still there but no longer reads, and a file that is gone: the window
+    // keeps its edits and shows the open error.
+    const struct
+    {
+        const char *what;
+        std::function<void()> spoil;
+        QString reason;
+    } cases[] = {
+        {"unreadable", [&] { file->WriteAll("bad data"); }, QStringLiteral("cannot read it")},
+        {"gone", [&] { file->Delete(); }, QStringLiteral("The file could not be found")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app.dialogs->Calls.clear();
+        window->Type(QStringLiteral(" again"));
+        const QString edited = window->text;
+        c.spoil();
+        window->FileReverttoSaved_Action();
+        EXPECT_FALSE(window->Closed());
+        EXPECT_TRUE(window->Modified());
+        EXPECT_EQ(window->text, edited);
+        EXPECT_TRUE(app.created.empty());
+        ASSERT_EQ(app.dialogs->CountOf("MessageDialog"), 1);
+        EXPECT_TRUE(app.dialogs->Calls.back().text.startsWith(QStringLiteral("There was an error opening the document ")));
+        EXPECT_EQ(app.dialogs->Calls.back().explanation, MDGlobals::kErrorOnOpenExpl() + QStringLiteral("\n\n") + c.reason);
+    }
 }
 
 TEST_F(DocumentWindowTest, AFailedRestoreShowsTheOpenErrorAndLeavesTheWindowUntitled)

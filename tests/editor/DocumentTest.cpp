@@ -15,7 +15,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +102,7 @@ TEST_F(DocumentTest, NewWindowShowsTheNewButtonWithTheFirstTemplate)
     ASSERT_NE(button.FinalButtonPicture, nullptr);
     EXPECT_EQ(button.GetWidth(), 150);
     EXPECT_EQ(button.GetHeight(), EditorFixture::kHeight);
-    EXPECT_TRUE(window->Modified());
+    EXPECT_FALSE(window->Modified());
 }
 
 TEST_F(DocumentTest, ChoosingARowAppliesItsTemplate)
@@ -165,7 +169,7 @@ TEST_F(DocumentTest, SavedDocumentReopensToTheSameDesign)
     EXPECT_EQ(loaded.GetTheme(), "Beta");
     EXPECT_EQ(reopened->LSTStyles->ListIndex(), 1);
     EXPECT_NE(loaded.FinalButtonPicture, nullptr);
-    EXPECT_TRUE(reopened->Modified());
+    EXPECT_FALSE(reopened->Modified());
 }
 
 TEST_F(DocumentTest, AddingTheExtensionNeverReplacesAnotherFile)
@@ -214,61 +218,88 @@ TEST_F(DocumentTest, SaveOnAFullDiskKeepsThePreviousDocumentAndSaysWhy)
     EXPECT_EQ(read(path), previous);
 }
 
-TEST_F(DocumentTest, DocumentsThatCannotBeReadGiveTheExactErrorTexts)
+// A document's "button" element for a design.
+QByteArray buttonElement(const QString &caption, const QString &theme, int width = 150)
+{
+    cButton button;
+    button.Caption = caption;
+    button.Zoom = 50;
+    button.ButtonWidth = width;
+    button.SetTheme(theme);
+    button.Theme = theme;
+    return button.OutXMLSave()->ToString().toUtf8();
+}
+
+TEST_F(DocumentTest, DocumentsThatCannotBeReadGiveTheOpenErrorAndNeverAnException)
 {
     write(folder + "/text.vmark", "This is not a button.");
     write(folder + "/broken.vmark", "<root version=\"1\"><button><caption>x</button></root>");
+    write(folder + "/empty.vmark", "<?xml version=\"1.0\"?><root version=\"1.0.0\"/>");
+    write(folder + "/other.vmark", "<root version=\"1.0.0\"><picture/>" + buttonElement("x", "Alpha") + "</root>");
+    write(folder + "/large.vmark", "<root>" + QByteArray(4 * 1024 * 1024, ' ') + buttonElement("x", "Alpha") + "</root>");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.vmark").constData(), 0600), 0);
+    QDir().mkpath(folder + "/folder.vmark");
+    // A template whose pieces are 1 x 60000 pixels, drawn far too wide to make a picture of.
+    const QString tall = EditorFixture::PlugInsPath() + "/Tall";
+    QDir().mkpath(tall);
+    for (const char *piece : {"left", "middle", "right", "onleft", "onmiddle", "onright", "downleft", "downmiddle",
+                              "downright"}) {
+        QImage image(1, 60000, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(tall + "/" + piece + ".png"));
+    }
+    write(folder + "/tall.vmark", "<root>" + buttonElement("x", "Tall", 40000) + "</root>");
+
+    const QString format = "The format of the document was invalid:  ";
+    const QString cantRead = "Could not read file ";
     struct Case
     {
-        QString name;
+        QString path;
         QString errorStart;
-        bool wholeText;
     };
     const Case cases[] = {
-        {"text.vmark", "The format of the document was invalid:  ", false},
-        {"broken.vmark", "The format of the document was invalid:  ", false},
-        {"missing.vmark", "Could not read file The file could not be found", true},
+        {folder + "/text.vmark", format},
+        {folder + "/broken.vmark", format},
+        {folder + "/empty.vmark", format},
+        {folder + "/other.vmark", format},
+        {folder + "/large.vmark", format},
+        {folder + "/tall.vmark", format},
+        {folder + "/missing.vmark", cantRead + "The file could not be found"},
+        {folder + "/pipe.vmark", cantRead},
+        {folder + "/folder.vmark", cantRead},
+        {"/dev/zero", cantRead},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
+        SCOPED_TRACE(c.path.toStdString());
         const auto window = newWindow();
         QString error;
-        EXPECT_FALSE(window->RestoreFile(std::make_shared<FolderItem>(folder + "/" + c.name), error));
-        if (c.wholeText)
-            EXPECT_EQ(error, c.errorStart);
-        else
-            EXPECT_TRUE(error.startsWith(c.errorStart) && error.length() > c.errorStart.length())
-                << error.toStdString();
+        EXPECT_FALSE(window->RestoreFile(std::make_shared<FolderItem>(c.path), error));
+        // The reason follows the constant's text.
+        EXPECT_TRUE(error.startsWith(c.errorStart) && !error.endsWith(' ')) << error.toStdString();
         // The window keeps its new button.
         EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Click Here!");
         EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Alpha");
+        EXPECT_FALSE(window->Modified());
     }
 }
 
-TEST_F(DocumentTest, ReaderTakesTheRootsFirstChildWhateverTheRootsName)
+TEST_F(DocumentTest, ReaderTakesTheRootsFirstElementWhateverTheRootsName)
 {
-    write(folder + "/empty.vmark", "<?xml version=\"1.0\"?><root version=\"1.0.0\"/>");
-    const auto element = [](const QString &caption, const QString &theme) {
-        cButton button;
-        button.Caption = caption;
-        button.Zoom = 50;
-        button.SetTheme(theme);
-        button.Theme = theme;
-        return button.OutXMLSave()->ToString().toUtf8();
-    };
-    write(folder + "/other.vmark", "<document>" + element("Other Root", "Beta") + "</document>");
-    write(folder + "/uninstalled.vmark", "<root>" + element("Lost", "Gone Template") + "</root>");
+    write(folder + "/other.vmark", "<document>" + buttonElement("Other Root", "Beta") + "</document>");
+    write(folder + "/commented.vmark",
+          "<?xml version=\"1.0\"?>\n<root version=\"1.0.0\">\n  <!-- a note -->\n  " + buttonElement("Noted", "Beta")
+              + "\n</root>\n");
+    write(folder + "/uninstalled.vmark", "<root>" + buttonElement("Lost", "Gone Template") + "</root>");
 
-    const auto empty = newWindow();
     QString error;
-    EXPECT_TRUE(empty->RestoreFile(std::make_shared<FolderItem>(folder + "/empty.vmark"), error));
-    EXPECT_EQ(empty->ButtonEditor->MyButton->Caption, "Click Here!");
-
-    const auto other = newWindow();
-    EXPECT_TRUE(other->RestoreFile(std::make_shared<FolderItem>(folder + "/other.vmark"), error));
-    EXPECT_EQ(other->ButtonEditor->MyButton->Caption, "Other Root");
-    EXPECT_EQ(other->ButtonEditor->MyButton->GetTheme(), "Beta");
-    EXPECT_EQ(other->LSTStyles->ListIndex(), 1);
+    for (const char *name : {"other.vmark", "commented.vmark"}) {
+        SCOPED_TRACE(name);
+        const auto window = newWindow();
+        EXPECT_TRUE(window->RestoreFile(std::make_shared<FolderItem>(folder + "/" + name), error)) << error.toStdString();
+        EXPECT_NE(window->ButtonEditor->MyButton->Caption, "Click Here!");
+        EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Beta");
+        EXPECT_EQ(window->LSTStyles->ListIndex(), 1);
+    }
 
     // A template that is not installed: the design opens without pictures and the list
     // keeps its row.
@@ -277,6 +308,59 @@ TEST_F(DocumentTest, ReaderTakesTheRootsFirstChildWhateverTheRootsName)
     EXPECT_EQ(uninstalled->ButtonEditor->MyButton->Caption, "Lost");
     EXPECT_EQ(uninstalled->ButtonEditor->MyButton->FinalButtonPicture, nullptr);
     EXPECT_EQ(uninstalled->LSTStyles->ListIndex(), 0);
+}
+
+TEST_F(DocumentTest, OnlyAChangeOfTheDesignMarksTheDocumentModified)
+{
+    write(folder + "/saved.vmark", "<root>" + buttonElement("Saved", "Beta") + "</root>");
+    const auto created = newWindow();
+    const auto opened = newWindow();
+    opened->RestoreItem(std::make_shared<FolderItem>(folder + "/saved.vmark"));
+    const auto third = newWindow();
+    for (const auto &window : {created, opened, third})
+        EXPECT_FALSE(window->Modified());
+
+    // Quitting with untouched windows asks nothing.
+    EXPECT_TRUE(application.Quit());
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0);
+    windows.clear();
+
+    // Choosing another template is a change; choosing the one it has is not.
+    const auto window = newWindow();
+    window->LSTStyles->SetListIndex(0);
+    EXPECT_FALSE(window->Modified());
+    window->LSTStyles->SetListIndex(1);
+    EXPECT_TRUE(window->Modified());
+    window->Close();
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1) << "a changed document asks to be saved";
+}
+
+TEST_F(DocumentTest, RevertKeepsTheEditsWhenTheFileNoLongerReads)
+{
+    const QString path = folder + "/design.vmark";
+    const auto window = newWindow();
+    window->ButtonEditor->MyButton->Caption = "Saved";
+    ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(path)));
+    window->RestoreItem(std::make_shared<FolderItem>(path));
+
+    window->ButtonEditor->MyButton->Caption = "Edited";
+    window->SetModified(true);
+    write(path, "no longer a document");
+    window->FileReverttoSaved_Action();
+    EXPECT_FALSE(window->Closed());
+    EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Edited");
+    EXPECT_TRUE(window->Modified());
+    ASSERT_EQ(dialogs->CountOf("MessageDialog"), 1);
+    EXPECT_TRUE(dialogs->CallsOf("MessageDialog")[0].explanation.contains("The format of the document was invalid"));
+
+    // A file that reads replaces the design in the same window.
+    window->ButtonEditor->MyButton->Caption = "Saved";
+    ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(path)));
+    window->ButtonEditor->MyButton->Caption = "Edited again";
+    window->FileReverttoSaved_Action();
+    EXPECT_FALSE(window->Closed());
+    EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Saved");
+    EXPECT_FALSE(window->Modified());
 }
 
 TEST_F(DocumentTest, SaveDialogStartsInDocumentsWithThePromptAndTheDocumentType)
@@ -289,6 +373,14 @@ TEST_F(DocumentTest, SaveDialogStartsInDocumentsWithThePromptAndTheDocumentType)
     EXPECT_EQ(dialog.PromptText, "Select a folder to save your button template too...");
     EXPECT_EQ(dialog.FileType, DocumentItems::ButtonFile());
     EXPECT_EQ(dialog.SuggestedFileName, "");
+
+    // A saved document's dialog starts in the document's folder.
+    ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(folder + "/design.vmark")));
+    window->RestoreItem(std::make_shared<FolderItem>(folder + "/design.vmark"));
+    SaveAsDialog again;
+    window->SetupSaveDialog(again);
+    ASSERT_NE(again.InitialDirectory, nullptr);
+    EXPECT_EQ(again.InitialDirectory->AbsolutePath(), folder);
 }
 
 TEST_F(DocumentTest, WindowBindsItsMenuCommandsByName)
