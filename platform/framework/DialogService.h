@@ -32,10 +32,12 @@ public:
         QString initialFolder;    // absolute path or empty
         QString suggestedName;    // save dialog only
         QString typeName;         // the file type's name ("buttonFile"), may be empty
-        QString extension;        // ".vmark" or empty: the save dialog supplies it before asking to replace
+        QString extension;        // ".vmark" or empty: the type's extension, for the dialog's filter
     };
     // The chosen file, or nullptr when cancelled.
     virtual std::shared_ptr<FolderItem> OpenFile(const FileRequest &request) = 0;
+    // The save dialog answers the path as the user gave it and never asks about replacing a
+    // file: SaveAsDialog adds the extension and asks, the same way for every service.
     virtual std::shared_ptr<FolderItem> SaveFile(const FileRequest &request, Window *within) = 0;
     virtual std::shared_ptr<FolderItem> SelectFolder(const FileRequest &request, Window *within) = 0;
     // 24-bit RGB in and out; False when cancelled.

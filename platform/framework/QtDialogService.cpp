@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -125,15 +126,18 @@ std::shared_ptr<FolderItem> QtDialogService::OpenFile(const FileRequest &request
 
 std::shared_ptr<FolderItem> QtDialogService::SaveFile(const FileRequest &request, Window *within)
 {
-    QFileDialog dialog(parentWidget(within), request.title.isEmpty() ? request.prompt : request.title,
-                       request.initialFolder);
+    QFileDialog dialog(parentWidget(within), request.title.isEmpty() ? request.prompt : request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog adds the default suffix before it asks about replacing a
-    // file, so the name confirmed is the name written.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (!request.extension.isEmpty())
-        dialog.setDefaultSuffix(request.extension.mid(1));
+    // SaveAsDialog adds the type's extension to every name that lacks it and then asks
+    // about replacing the final file; Qt would add it only to names without a dot, and
+    // ask about the name as typed.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Set apart from the name: a folder given to the constructor that does not exist yet
+    // would show up as the suggested name.
+    if (QFileInfo(request.initialFolder).isDir())
+        dialog.setDirectory(request.initialFolder);
     if (const QString filter = nameFilter(request); !filter.isEmpty())
         dialog.setNameFilter(filter);
     if (!request.suggestedName.isEmpty())

@@ -8,9 +8,11 @@ class FileType;
 class FolderItem;
 class Window;
 
-// The save dialog. With a file type set, the type's extension is added to the
-// name before the dialog asks whether to replace an existing file, so the
-// name the user confirms is the name written.
+// The save dialog. With a file type set, the type's extension is added to every
+// name that does not end in it (letter case ignored; "photo.png" becomes
+// "photo.png.vmark"), and only then, when that file exists, the user is asked
+// whether to replace it: the question names the file that will be written.
+// Declining shows the dialog again. The same for every dialog service.
 class SaveAsDialog
 {
 public:
@@ -26,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<FolderItem> show(Window *within);
+    bool confirmReplace(const FolderItem &file, Window *within) const;
     std::shared_ptr<FolderItem> result;
 };
 

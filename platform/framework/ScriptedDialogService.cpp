@@ -2,7 +2,6 @@
 
 #include "FolderItem.h"
 #include "MessageDialog.h"
-#include "SaveAsDialog.h"
 
 namespace {
 // The next queued answer, or the fallback when the test queued none (a cancel).
@@ -70,10 +69,7 @@ std::shared_ptr<FolderItem> ScriptedDialogService::nextFile(const QString &kind,
     call.kind = kind;
     call.request = request;
     call.within = within;
-    QString path = takeAnswer(FileAnswers, QString());
-    // The real save dialog adds the type's extension before it asks about replacing.
-    if (kind == QLatin1String("SaveFile") && !path.isEmpty())
-        path = WithExtension(path, request.extension);
+    const QString path = takeAnswer(FileAnswers, QString());
     call.text = path;
     Calls.push_back(call);
     return FolderItemForPath(path);

@@ -6,6 +6,18 @@
 #include "Screens.h"
 #include "ScriptedDialogService.h"
 #include "RuntimeException.h"
+#include "TestFolders.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,29 +38,171 @@ TEST(DialogServiceTest, MessageDialogsAnswerFromTheQueueAndAnEmptyQueueCancels)
     SetDialogService(nullptr);
 }
 
-TEST(DialogServiceTest, SaveDialogGivesTheTypesExtensionBeforeAnythingIsReplaced)
+namespace {
+// What the user does each time the save dialog shows: types a name and presses Return,
+// then answers the question about replacing a file, if one comes.
+struct SaveStep
 {
-    auto dialogs = ScriptedDialogService::Install();
+    QString typed;
+    bool replace = false;
+};
+
+// What a run of SaveAsDialog showed and gave.
+struct SaveRun
+{
+    QString startFolder;
+    QString startName;
+    QStringList questions;
+    QString chosen; // "" when nothing was chosen
+};
+
+std::shared_ptr<FileType> buttonFileType()
+{
     auto type = std::make_shared<FileType>();
     type->SetName(QStringLiteral("buttonFile"));
     type->SetExtensions(QStringLiteral(".vmark"));
-    type->ToString();
-    const std::pair<const char *, const char *> cases[] = {
-        {"/tmp/a", "/tmp/a.vmark"}, {"/tmp/b.vmark", "/tmp/b.vmark"}, {"/tmp/c.VMARK", "/tmp/c.VMARK"},
-        {"/tmp/d.png", "/tmp/d.png.vmark"}};
-    for (const auto &[typed, chosen] : cases) {
-        dialogs->FileAnswers.push_back(QString::fromLatin1(typed));
-        SaveAsDialog dialog;
-        dialog.FileType = type;
-        auto file = dialog.ShowModal();
-        ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->AbsolutePath(), QString::fromLatin1(chosen));
+    return type;
+}
+
+QString chosenPath(const std::shared_ptr<FolderItem> &file)
+{
+    return file ? file->AbsolutePath() : QString();
+}
+
+SaveRun runScripted(const QString &folder, const std::vector<SaveStep> &steps)
+{
+    auto dialogs = ScriptedDialogService::Install();
+    for (const SaveStep &step : steps) {
+        dialogs->FileAnswers.push_back(folder + QLatin1Char('/') + step.typed);
+        dialogs->MessageDialogAnswers.push_back(step.replace ? DialogService::Button::Action
+                                                             : DialogService::Button::Cancel);
     }
+    SaveAsDialog dialog;
+    dialog.FileType = buttonFileType();
+    dialog.InitialDirectory = std::make_shared<FolderItem>(folder);
+    SaveRun run;
+    run.chosen = chosenPath(dialog.ShowModal());
+    const auto shown = dialogs->CallsOf(QStringLiteral("SaveFile"));
+    run.startFolder = shown.at(0).request.initialFolder;
+    run.startName = shown.at(0).request.suggestedName;
+    for (const auto &call : dialogs->CallsOf(QStringLiteral("MessageDialog")))
+        run.questions << call.text;
+    SetDialogService(nullptr);
+    return run;
+}
+
+// Drives Qt's own dialogs with real key and mouse events as they come up: the n-th save
+// dialog shown takes the n-th step.
+SaveRun runQt(const QString &folder, const std::vector<SaveStep> &steps)
+{
+    SetDialogService(nullptr);
+    SaveRun run;
+    int shown = 0;
+    // Guarded: the next dialog may be made at the address of the last one.
+    QPointer<QFileDialog> files;
+    QPointer<QMessageBox> question;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && dialog != files && dialog->isVisible()) {
+            files = dialog;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            if (shown++ == 0) {
+                run.startFolder = dialog->directory().absolutePath();
+                run.startName = name->text();
+            }
+            if (size_t(shown) > steps.size()) {
+                dialog->reject();
+                return;
+            }
+            // Typing goes to the focused name field, as it does for a user.
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            ASSERT_TRUE(name->hasFocus());
+            name->selectAll();
+            QTest::keyClicks(name, steps[size_t(shown) - 1].typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box != question && box->isVisible()) {
+            question = box;
+            run.questions << box->text();
+            const QString wanted =
+                steps.at(size_t(shown) - 1).replace ? QStringLiteral("Replace") : QStringLiteral("Cancel");
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == wanted) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << wanted.toStdString();
+            box->reject();
+        }
+    });
+    driver.start();
+    SaveAsDialog dialog;
+    dialog.FileType = buttonFileType();
+    dialog.InitialDirectory = std::make_shared<FolderItem>(folder);
+    run.chosen = chosenPath(dialog.ShowModal());
+    return run;
+}
+}
+
+TEST(DialogServiceTest, SaveDialogAddsTheExtensionBeforeItAsksAboutReplacingInBothServices)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList existing;
+        std::vector<SaveStep> steps;
+        QString chosen;
+        QStringList asked; // the files the replace questions named
+    };
+    const Case cases[] = {
+        {"plain name", {}, {{"design"}}, "design.vmark", {}},
+        {"name with a dot", {}, {{"Buy.Now"}}, "Buy.Now.vmark", {}},
+        {"version number", {}, {{"v1.2"}}, "v1.2.vmark", {}},
+        {"extension in capitals", {}, {{"LOUD.VMARK"}}, "LOUD.VMARK", {}},
+        {"another file's name", {"photo.png"}, {{"photo.png"}}, "photo.png.vmark", {}},
+        {"existing document replaced", {"design.vmark"}, {{"design", true}}, "design.vmark", {"design.vmark"}},
+        {"existing document kept", {"design.vmark"}, {{"design", false}, {"other"}}, "other.vmark", {"design.vmark"}},
+    };
+    for (const bool qt : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(qt ? "Qt: " : "scripted: ") + c.what);
+            const QString folder = TestFolders::root() + QStringLiteral("/save-") + QString::number(qt) + c.what;
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (const QString &name : c.existing) {
+                QFile file(folder + QLatin1Char('/') + name);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("existing");
+            }
+            const SaveRun run = qt ? runQt(folder, c.steps) : runScripted(folder, c.steps);
+            EXPECT_EQ(run.startFolder, folder);
+            EXPECT_EQ(run.startName, QString()) << "no suggested name";
+            EXPECT_EQ(run.chosen, folder + QLatin1Char('/') + c.chosen);
+            ASSERT_EQ(run.questions.size(), c.asked.size()) << run.questions.join(" / ").toStdString();
+            for (int i = 0; i < c.asked.size(); ++i)
+                EXPECT_TRUE(run.questions[i].contains(c.asked[i])) << run.questions[i].toStdString();
+            for (const QString &name : c.existing) {
+                QFile file(folder + QLatin1Char('/') + name);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), "existing") << "the dialog writes nothing";
+            }
+        }
+    }
+}
+
+TEST(DialogServiceTest, OpenDialogPassesTheTypesExtension)
+{
+    auto dialogs = ScriptedDialogService::Install();
     SaveAsDialog cancelled;
     EXPECT_EQ(cancelled.ShowModal(), nullptr);
 
     OpenDialog open;
-    open.Filter = type->ToString();
+    open.Filter = buttonFileType()->ToString();
     dialogs->FileAnswers.push_back(QStringLiteral("/tmp/x.vmark"));
     EXPECT_NE(open.ShowModal(), nullptr);
     EXPECT_EQ(dialogs->CallsOf("OpenFile").back().request.extension, QStringLiteral(".vmark"));
