@@ -9,7 +9,13 @@
 #include "FileErrorText.h"
 #include "FileType.h"
 #include "FolderItem.h"
+#include "HIToolbar.h"
+#include "HIToolbarItem.h"
 #include "Localize.h"
+#include "MDGlobals.h"
+#include "MultipleDocumentApplication.h"
+#include "Picture.h"
+#include "Resources.h"
 #include "MenuBar1.h"
 #include "RuntimeException.h"
 #include "RuntimeExceptionPlus.h"
@@ -26,6 +32,60 @@
 namespace {
 const QString kDocumentExtension = QStringLiteral(".vmark");
 const QString kCreator = QStringLiteral("VMRK");
+
+// The system's standard toolbar items.
+const QString kCustomizeItem = QStringLiteral("com.apple.hitoolbox.toolbar.customize");
+const QString kSeparatorItem = QStringLiteral("com.apple.hitoolbox.toolbar.separator");
+const QString kSpaceItem = QStringLiteral("com.apple.hitoolbox.toolbar.space");
+const QString kFlexibleSpaceItem = QStringLiteral("com.apple.hitoolbox.toolbar.flexiblespace");
+
+// The window's own toolbar items, after the application identifier and a full stop.
+const QString kNewItem = QStringLiteral("mainbar.new");
+const QString kOpenItem = QStringLiteral("mainbar.open");
+const QString kSaveItem = QStringLiteral("mainbar.save");
+const QString kExportItem = QStringLiteral("mainbar.export");
+
+struct CommandItem
+{
+    const QString &shortIdentifier;
+    QString (*caption)();
+    const char *picture;
+};
+const CommandItem kCommandItems[] = {
+    {kNewItem, MDGlobals::kNew, "new.png"},
+    {kOpenItem, MDGlobals::kOpen, "open.png"},
+    {kSaveItem, MDGlobals::kSave, "save.png"},
+    {kExportItem, MDGlobals::kExport, "export.png"},
+};
+
+// Asked afresh each time: the application identifier is a setting of the application.
+QString applicationIdentifier()
+{
+    auto *application = CurrentDocumentApplication();
+    return application ? application->ApplicationIdentifier() : QString();
+}
+
+QString fullIdentifier(const QString &shortIdentifier)
+{
+    return applicationIdentifier() + QLatin1Char('.') + shortIdentifier;
+}
+
+// The identifier without the first occurrence of the application identifier and its full stop.
+QString shortIdentifier(QString identifier)
+{
+    const QString prefix = applicationIdentifier() + QLatin1Char('.');
+    const int at = identifier.indexOf(prefix, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        identifier.remove(at, prefix.size());
+    return identifier;
+}
+
+// The default set, in toolbar order.
+std::vector<QString> defaultItems()
+{
+    return {fullIdentifier(kNewItem), fullIdentifier(kOpenItem), fullIdentifier(kSaveItem), kFlexibleSpaceItem,
+            fullIdentifier(kExportItem)};
+}
 }
 
 WNDMain::WNDMain()
@@ -65,6 +125,12 @@ WNDMain::WNDMain()
     LSTStyles->UseFocusRing = false;
     LSTStyles->OnChange = [this] { LSTStyles_Change(); };
 
+    HIToolbar1 = std::make_shared<HIToolbar>();
+    HIToolbar1->OnError = [this](int32_t code) { HIToolbar1_Error(code); };
+    HIToolbar1->OnItemClicked = [this](const QString &identifier) { HIToolbar1_ItemClicked(identifier); };
+    HIToolbar1->OnDefaultItems = [this](std::vector<QString> &items) { HIToolbar1_DefaultItems(items); };
+    HIToolbar1->OnItemCreated = [this](HIToolbarItem &item) { return HIToolbar1_ItemCreated(item); };
+
     addMenuHandlers();
 }
 
@@ -86,9 +152,83 @@ void WNDMain::Open()
 {
     try {
         CreateNewButton();
+        createToolbar();
     } catch (RuntimeException &error) {
         RuntimeExceptionPlus::Cascade(error, QStringLiteral("WNDMain.Open"));
     }
+}
+
+void WNDMain::createToolbar()
+{
+    const QString application = applicationIdentifier();
+    if (!HIToolbar1->Create(*this, application + QStringLiteral(".mainbar"), application))
+        return;
+    HIToolbar1->SetIsCustomizable(true);
+    for (const QString &identifier : {kCustomizeItem, kSeparatorItem, kSpaceItem, kFlexibleSpaceItem,
+                                      fullIdentifier(kNewItem), fullIdentifier(kOpenItem),
+                                      fullIdentifier(kExportItem), fullIdentifier(kSaveItem)})
+        HIToolbar1->RegisterToolbarItem(identifier);
+    // A configuration the user saved already gave the toolbar its items; these then add nothing.
+    for (const QString &identifier : defaultItems())
+        HIToolbar1->AppendItem(identifier);
+}
+
+void WNDMain::CloseEvent()
+{
+    HIToolbar1->Destroy();
+}
+
+void WNDMain::HIToolbar1_DefaultItems(std::vector<QString> &items)
+{
+    for (const QString &identifier : defaultItems())
+        items.push_back(identifier);
+}
+
+bool WNDMain::HIToolbar1_ItemCreated(HIToolbarItem &item)
+{
+    const QString name = shortIdentifier(item.Identifier());
+    for (const CommandItem &command : kCommandItems) {
+        if (!TextEquals(name, command.shortIdentifier))
+            continue;
+        item.SetEnabled(true);
+        item.SetCaption(command.caption());
+        // A picture missing from the bundle leaves the item without an image; the
+        // toolbar opens all the same.
+        std::shared_ptr<Picture> picture;
+        try {
+            picture = Resources::GetPNGPicture(QLatin1String(command.picture));
+        } catch (const RuntimeException &) {
+        }
+        if (picture) {
+            picture->Transparent = 1;
+            item.SetImage(picture);
+        }
+        break;
+    }
+    return true;
+}
+
+void WNDMain::HIToolbar1_ItemClicked(const QString &identifier)
+{
+    const QString name = shortIdentifier(identifier);
+    auto *application = CurrentDocumentApplication();
+    if (TextEquals(name, kNewItem)) {
+        if (application)
+            application->CreateDocument();
+    } else if (TextEquals(name, kOpenItem)) {
+        if (application)
+            application->AskOpenFile();
+    } else if (TextEquals(name, kSaveItem)) {
+        (void)Save();
+    } else if (TextEquals(name, kExportItem)) {
+        (void)FileExport_Action();
+    }
+}
+
+void WNDMain::HIToolbar1_Error(int32_t code)
+{
+    if (code != 0)
+        MsgBox(QString::number(code));
 }
 
 void WNDMain::LSTStyles_Change()

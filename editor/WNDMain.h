@@ -2,9 +2,15 @@
 
 #include "WindowMenuWindow.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class ButtonStyleList;
+class HIToolbar;
+class HIToolbarItem;
 class cButtonEditor;
 class cButtonTemplate;
 
@@ -19,9 +25,18 @@ public:
     // The controls, by their names.
     std::unique_ptr<cButtonEditor> ButtonEditor;
     std::unique_ptr<ButtonStyleList> LSTStyles;
+    // The window toolbar: New, Open, Save, a flexible space and Export To Web Site by
+    // default; the user may customise it, and every window shares the choice.
+    std::shared_ptr<HIToolbar> HIToolbar1;
 
     // Control events.
     void LSTStyles_Change();
+
+    // Toolbar events.
+    void HIToolbar1_Error(int32_t code);
+    void HIToolbar1_ItemClicked(const QString &identifier);
+    void HIToolbar1_DefaultItems(std::vector<QString> &items);
+    bool HIToolbar1_ItemCreated(HIToolbarItem &item);
 
     // Document events.
     bool SaveFile(const std::shared_ptr<FolderItem> &file) override;
@@ -41,7 +56,9 @@ public:
 
 protected:
     void Open() override;
+    void CloseEvent() override;
 
 private:
     void addMenuHandlers();
+    void createToolbar();
 };

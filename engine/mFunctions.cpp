@@ -1,5 +1,7 @@
 #include "mFunctions.h"
 
+#include "FourCharCode.h"
+
 #include <QByteArray>
 
 #include <cctype>
@@ -29,14 +31,7 @@ bool StringToBool(const QString &text)
 
 uint32_t OSTypeToUInt(const QString &code)
 {
-    // Computed from the characters directly: nothing is allocated per call,
-    // which matters because the toolbar's event callbacks use it.
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint32_t byte = i < code.size() ? (code.at(i).unicode() & 0xFFu) : 0u;
-        value = (value << 8) | byte;
-    }
-    return value;
+    return OSTypeFromText(code);
 }
 
 }

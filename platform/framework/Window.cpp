@@ -35,6 +35,9 @@ public:
     Window *owner;
     QWidget *content;
     QMenuBar *menuBar = nullptr;
+    QPointer<QWidget> toolbar;
+    // The height the toolbar takes, fixed when the window was last laid out for it.
+    int toolbarSpace = 0;
     QEventLoop *modalLoop = nullptr;
 
 protected:
@@ -59,11 +62,18 @@ protected:
         const int bar = menuBar ? menuBar->sizeHint().height() : 0;
         if (menuBar)
             menuBar->setGeometry(0, 0, width(), bar);
-        content->setGeometry(0, bar, width(), std::max(0, height() - bar));
+        const int tools = toolbarHeight();
+        if (tools > 0)
+            toolbar->setGeometry(0, bar, width(), tools);
+        content->setGeometry(0, bar + tools, width(), std::max(0, height() - bar - tools));
         if (owner)
             owner->contentResized();
     }
 
+public:
+    int toolbarHeight() const { return toolbar && !toolbar->isHidden() ? toolbarSpace : 0; }
+
+protected:
     void paintEvent(QPaintEvent *event) override
     {
         QWidget::paintEvent(event);
@@ -157,7 +167,9 @@ void Window::SetFilePath(const QString &path)
 
 int Window::menuBarHeight() const
 {
-    return widget && widget->menuBar ? widget->menuBar->sizeHint().height() : 0;
+    if (!widget)
+        return 0;
+    return (widget->menuBar ? widget->menuBar->sizeHint().height() : 0) + widget->toolbarHeight();
 }
 
 int Window::Left() const
@@ -402,6 +414,58 @@ void Window::SetMenuBar(std::shared_ptr<::MenuBar> bar)
     }
     // The content keeps its height; the window grows by the bar.
     widget->resize(widget->width(), height + menuBarHeight());
+    deliverSize();
+}
+
+void Window::SetToolbarView(QWidget *view)
+{
+    if (!widget || widget->toolbar == view)
+        return;
+    const int height = Height();
+    if (widget->toolbar)
+        widget->toolbar->hide();
+    widget->toolbar = view;
+    if (view) {
+        view->setParent(widget.get());
+        view->hide();
+    }
+    keepContentHeight(height);
+}
+
+void Window::SetToolbarViewVisible(bool visible)
+{
+    if (!widget || !widget->toolbar)
+        return;
+    const int height = Height();
+    widget->toolbar->setVisible(visible);
+    keepContentHeight(height);
+}
+
+bool Window::ToolbarViewVisible() const
+{
+    return widget && widget->toolbar && !widget->toolbar->isHidden();
+}
+
+void Window::ToolbarViewChanged()
+{
+    if (widget && widget->toolbar)
+        keepContentHeight(Height());
+}
+
+void Window::keepContentHeight(int height)
+{
+    // Bars come on top of the content, which keeps its size; the limits follow.
+    widget->toolbarSpace = widget->toolbar ? widget->toolbar->sizeHint().height() : 0;
+    const int bar = menuBarHeight();
+    if (widget->isVisible()) {
+        if (Resizeable) {
+            widget->setMinimumSize(std::max(0, MinWidth), std::max(0, MinHeight) + bar);
+            widget->setMaximumSize(std::max(MinWidth, MaxWidth), std::max(MinHeight, MaxHeight) + bar);
+        } else {
+            widget->setFixedSize(widget->width(), height + bar);
+        }
+    }
+    widget->resize(widget->width(), height + bar);
     deliverSize();
 }
 

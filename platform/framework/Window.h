@@ -88,6 +88,16 @@ public:
     std::shared_ptr<::MenuBar> GetMenuBar() const { return menuBar; }
     void SetMenuBar(std::shared_ptr<::MenuBar> bar);
 
+    // The window's toolbar: a bar between the menu bar and the content, which keeps its
+    // height when the bar comes or goes (the window grows or shrinks by it). The view
+    // becomes a child of the window's widget (so it goes with the window at the latest),
+    // hidden until asked. nullptr takes the bar away.
+    void SetToolbarView(QWidget *view);
+    void SetToolbarViewVisible(bool visible);
+    bool ToolbarViewVisible() const;
+    // Lays the window out again after the view's size hint changed.
+    void ToolbarViewChanged();
+
     // Window-level menu handlers, keyed by item name without regard to case.
     void AddMenuHandler(const QString &itemName, std::function<bool()> handler);
     bool HasMenuHandler(const QString &itemName) const;
@@ -134,7 +144,9 @@ private:
     void closeFromQuit();
     void finishClose();
     void runModal();
+    // The height of the menu bar and the shown toolbar above the content.
     int menuBarHeight() const;
+    void keepContentHeight(int height);
     void contentResized();
     void setOuterSize(int width, int height);
     void deliverSize();

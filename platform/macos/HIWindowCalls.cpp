@@ -1,6 +1,7 @@
 #include "HIWindowCalls.h"
 
 #include "DialogService.h"
+#include "HIToolboxObjects.h"
 #include "Window.h"
 
 #include <QStandardPaths>
@@ -77,6 +78,8 @@ QStringList CharacterMapPrograms()
 
 HIWindowStatus ProcessHICommand(const HICommand *command)
 {
+    if (command && command->commandID == kHICommandCustomizeToolbar)
+        return HIToolboxInternal::CustomizeFrontWindowToolbar();
     if (!command || command->commandID != kHICommandShowCharacterPalette)
         return kHIWindowParamErr;
     for (const QString &name : CharacterMapPrograms()) {

@@ -38,7 +38,8 @@ struct HICommand
 };
 constexpr uint32_t kHICommandShowCharacterPalette = 0x63687270; // 'chrp'
 // "chrp" opens the desktop's character map when one is installed (started
-// directly, never through a shell); other commands and no program: an error status.
+// directly, never through a shell); "tcfg" opens the customisation dialog of the front
+// window's toolbar; other commands and no program: an error status.
 HIWindowStatus ProcessHICommand(const HICommand *command);
 // The character map programs tried, in order.
 QStringList CharacterMapPrograms();
