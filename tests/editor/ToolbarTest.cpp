@@ -179,7 +179,7 @@ TEST_F(ToolbarTest, EachItemRunsItsCommandOnItsOwnWindow)
     click(*first, "mainbar.save");
     ASSERT_EQ(dialogs->CountOf("SaveFile"), 1);
     EXPECT_TRUE(dialogs->CallsOf("SaveFile")[0].within);
-    EXPECT_TRUE(first->Modified());
+    EXPECT_EQ(first->File(), nullptr);
 
     std::shared_ptr<cButton> exported;
     QWidget *over = nullptr;
@@ -351,6 +351,7 @@ TEST_F(ToolbarTest, ClosingAWindowWritesTheConfigurationAndCancellingKeepsTheToo
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + kApp + ".mainbar.ini";
     QFile::remove(file);
     window->HIToolbar1->SetDisplayMode(2);
+    window->SetModified(true);
     // The user cancels the save-changes question: the window and its toolbar stay.
     window->Close();
     EXPECT_FALSE(window->Closed());
