@@ -9,9 +9,13 @@
 #include "TransportableArray.h"
 #include "TransportableFolderItem.h"
 
+#include <algorithm>
+
 namespace {
 const QString kMaxRecentFiles = QStringLiteral("MaxRecentFiles");
 const QString kRecentItems = QStringLiteral("RecentItems");
+// More entries than anyone can read in a menu; a larger stored value reads as this.
+constexpr int kLargestMaximum = 1000;
 
 // The entries stand above the submenu's separator and Clear Menu.
 int entryCount(const MenuItem &submenu)
@@ -49,7 +53,7 @@ int MaximumRecentFiles()
     // Below 1 would make every removal address an entry outside the list.
     if (Preferences::IntegerValue(kMaxRecentFiles, 0) < 1)
         Preferences::SetIntegerValue(kMaxRecentFiles, 10);
-    return Preferences::IntegerValue(kMaxRecentFiles, 0);
+    return std::min(Preferences::IntegerValue(kMaxRecentFiles, 0), kLargestMaximum);
 }
 
 void Store()
@@ -68,8 +72,9 @@ void Restore()
     if (!stored || stored->Type() != TransportableItem::kArrayType)
         return;
     auto list = std::static_pointer_cast<TransportableArray>(stored);
-    // Every new entry goes to the top, so the walk runs backwards.
-    for (int i = list->Count() - 1; i >= 0; --i) {
+    // Every new entry goes to the top, so the walk runs backwards; a list longer than the
+    // maximum (written by hand, or under a larger maximum) keeps its first entries.
+    for (int i = std::min(list->Count(), MaximumRecentFiles()) - 1; i >= 0; --i) {
         auto element = list->Item(i);
         if (element && element->Type() == TransportableItem::kFolderItemType)
             RecentMenuItem::Create(std::static_pointer_cast<TransportableFolderItem>(element)->Value);

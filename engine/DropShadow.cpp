@@ -89,11 +89,10 @@ std::array<uint8_t, 256> brightnessTable(int amount)
     return table;
 }
 
-int checkedSize(int64_t size)
+// A side of a picture, or 0 where no picture can be that large.
+int sideOrZero(int64_t size)
 {
-    if (size < 1 || size > std::numeric_limits<int>::max())
-        throw NilObjectException();
-    return static_cast<int>(size);
+    return size < 1 || size > std::numeric_limits<int>::max() ? 0 : static_cast<int>(size);
 }
 
 int64_t floorHalf(int64_t value)
@@ -138,8 +137,12 @@ std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, dou
     // The silhouette (the input's mask, lightened by the opacity) in the middle of a white
     // padded square, one grey byte per pixel: every channel of it is the same grey.
     const int64_t pad = static_cast<int64_t>(blur) * blur + 4;
-    const int paddedWidth = checkedSize(width + pad);
-    const int paddedHeight = checkedSize(height + pad);
+    const int paddedWidth = sideOrZero(width + pad);
+    const int paddedHeight = sideOrZero(height + pad);
+    // The result is at least as large as the padded square: when it cannot be made, neither
+    // is the shadow, and nothing is allocated for it.
+    if (!Picture::SizeCanBeMade(paddedWidth, paddedHeight))
+        return nullptr;
     // Rows start on cache-line boundaries, which keeps the overlays' vector loads whole.
     const size_t stride = (static_cast<size_t>(paddedWidth) + 63) / 64 * 64;
     std::vector<uint8_t> storage(stride * paddedHeight + 64, 255);
@@ -158,10 +161,12 @@ std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, dou
     const double radians = angle * 0.01745329252;
     const double dx = offset * std::cos(radians);
     const double dy = offset * std::sin(radians);
-    const int resultWidth = checkedSize(RealToInteger(paddedWidth + std::abs(dx)));
-    const int resultHeight = checkedSize(RealToInteger(paddedHeight + std::abs(dy)));
+    const int resultWidth = sideOrZero(RealToInteger(paddedWidth + std::abs(dx)));
+    const int resultHeight = sideOrZero(RealToInteger(paddedHeight + std::abs(dy)));
     std::shared_ptr<Picture> result = Picture::NewPicture(resultWidth, resultHeight, 32);
-    Picture &shadowed = Checked(result);
+    if (!result)
+        return nullptr;
+    Picture &shadowed = *result;
     QImage &mask = Checked(shadowed.Mask()).Image();
     QImage &pixels = shadowed.Image();
 

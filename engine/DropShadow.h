@@ -11,6 +11,7 @@ namespace DropShadow {
 // A new picture: black pixels with the input on top; its mask holds the shadow and the
 // button's shape, framed by a one-pixel opaque ring. angle is in degrees (0 casts to the
 // right, 90 below); a larger opacity gives a lighter shadow. The input is not changed.
+// None when the shadowed picture is too large to be made.
 std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, double angle, int blur, int opacity,
                                     int offset);
 

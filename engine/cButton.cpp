@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -126,6 +127,22 @@ std::shared_ptr<Picture> scaled(Picture &source, int width, int height)
     return result;
 }
 
+// A sum of values that may come from a document, kept in range instead of overflowing.
+int saturatedSum(int64_t a, int64_t b)
+{
+    return int(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The first length characters of the text, never half of a surrogate pair.
+QString leftCharacters(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
 // The class name ties the style sheet to the markup of one export.
 QString newClassName()
 {
@@ -177,11 +194,19 @@ void cButton::DrawButton()
     const int middleWidth = middle->Width();
     const int rightWidth = right->Width();
     const int pieceHeight = middle->Height();
-    Height = pieceHeight;
+    const double factor = Zoom / 50.0;
+    const auto tooLarge = [&](int side) {
+        return side > kMaxPictureSide || (Zoom != 0 && side * factor > kMaxPictureSide);
+    };
+    if (tooLarge(ButtonWidth) || tooLarge(pieceHeight))
+        return;
 
-    FinalButtonPicture = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
-    const std::shared_ptr<Picture> unscaled = FinalButtonPicture;
-    Picture &plain = Checked(unscaled);
+    const std::shared_ptr<Picture> unscaled = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
+    if (!unscaled)
+        return;
+    Height = pieceHeight;
+    FinalButtonPicture = unscaled;
+    Picture &plain = *unscaled;
     drawWithMask(plain, left, 0, 0);
     drawWithMask(plain, right, ButtonWidth - rightWidth, 0);
     // The tiles go on last, over the left cap's last column and the right cap's first.
@@ -192,16 +217,17 @@ void cButton::DrawButton()
     }
 
     if (Zoom != 0) {
-        const double factor = Zoom / 50.0;
         Height = RealToInteger(std::max(pieceHeight * factor, 1.0));
         RealWidth = RealToInteger(std::max(ButtonWidth * factor, 1.0));
         if (std::shared_ptr<Picture> zoomed = scaled(plain, RealWidth, Height))
             FinalButtonPicture = zoomed;
     }
 
+    // A shadow too large to make is left out.
     if (shadowDrawShadow) {
-        FinalButtonPicture = DropShadow::DropShadow(FinalButtonPicture, static_cast<double>(shadowAngle),
-                                                    shadowBlur, shadowOpacity, shadowOffset);
+        if (std::shared_ptr<Picture> shadowed = DropShadow::DropShadow(
+                FinalButtonPicture, static_cast<double>(shadowAngle), shadowBlur, shadowOpacity, shadowOffset))
+            FinalButtonPicture = shadowed;
     }
 
     Picture &final = Checked(FinalButtonPicture);
@@ -227,11 +253,10 @@ void cButton::DrawButton()
     case 3: x = RealWidth - widthOf(RightButtonPicture) - captionWidth; break;
     default: x = 0;
     }
-    int y = (Height - g->TextHeight()) / 2;
-    x += DeltaX;
-    y += DeltaY;
+    x = saturatedSum(x, DeltaX);
+    const int y = saturatedSum((Height - g->TextHeight()) / 2, DeltaY);
     g->ForeColor = captionColour;
-    g->DrawString(Caption, x, y + g->TextAscent(), 0, false);
+    g->DrawString(Caption, x, saturatedSum(y, g->TextAscent()), 0, false);
 }
 
 int cButton::GetHeight() const
@@ -293,17 +318,19 @@ QString cButton::GetFileName(const std::shared_ptr<FolderItem> &folder, const QS
         base = QStringLiteral("button");
     } else {
         // The name must stay one path component in the export folder: blanks, separators and
-        // control characters become "_", and it never starts with "." (a hidden file).
+        // control characters (C0, DEL and C1) become "_", and it never starts with "." (a
+        // hidden file).
         for (QChar &c : base) {
             const char16_t u = c.unicode();
-            if (u == ' ' || u == '/' || u == '\\' || u < 0x20 || u == 0x7F)
+            if (u == ' ' || u == '/' || u == '\\' || u < 0x20 || (u >= 0x7F && u <= 0x9F))
                 c = QLatin1Char('_');
         }
         base = Lowercase(base);
-        int length = 25;
-        if (base.size() > length && base.at(length - 1).isHighSurrogate())
-            --length;
-        base = base.left(length);
+        // 25 characters, counted as code points: a pair of surrogates is one character.
+        qsizetype end = 0;
+        for (int characters = 0; characters < 25 && end < base.size(); ++characters)
+            end += base.at(end).isHighSurrogate() && end + 1 < base.size() && base.at(end + 1).isLowSurrogate() ? 2 : 1;
+        base.truncate(end);
         if (base.startsWith(QLatin1Char('.')))
             base[0] = QLatin1Char('_');
     }
@@ -463,18 +490,18 @@ void cButton::LoadButton(const QString &xmlText)
         {"align", [&](const QString &v) { Align = integer(v); }},
         {"BackGroundColor", [&](const QString &v) { BackGroundColor = mColor::HexToColor(v); }},
         {"bold", [&](const QString &v) { Bold = mFunctions::StringToBool(v); }},
-        // A document may ask for any size; these limits keep every render possible.
+        // A document may ask for any size; these limits keep every render cheap.
         {"ButtonWidth", [&](const QString &v) { ButtonWidth = std::clamp(integer(v), 1, kMaxButtonWidth); }},
         {"textfont", [&](const QString &v) { TextFont = text(v); }},
-        {"caption", [&](const QString &v) { Caption = text(v); }},
-        {"deltax", [&](const QString &v) { DeltaX = integer(v); }},
-        {"deltay", [&](const QString &v) { DeltaY = integer(v); }},
+        {"caption", [&](const QString &v) { Caption = leftCharacters(text(v), kMaxCaptionLength); }},
+        {"deltax", [&](const QString &v) { DeltaX = std::clamp(integer(v), -kMaxDelta, kMaxDelta); }},
+        {"deltay", [&](const QString &v) { DeltaY = std::clamp(integer(v), -kMaxDelta, kMaxDelta); }},
         {"italic", [&](const QString &v) { Italic = mFunctions::StringToBool(v); }},
         {"MDTextColor", [&](const QString &v) { MDTextColor = mColor::HexToColor(v); }},
         {"MOTextColor", [&](const QString &v) { MOTextColor = mColor::HexToColor(v); }},
         {"MyURL", [&](const QString &v) { MyURL = text(v); }},
         {"TextColor", [&](const QString &v) { TextColor = mColor::HexToColor(v); }},
-        {"TextSize", [&](const QString &v) { TextSize = integer(v); }},
+        {"TextSize", [&](const QString &v) { TextSize = std::clamp(integer(v), 0, kMaxTextSize); }},
         {"underline", [&](const QString &v) { Underline = mFunctions::StringToBool(v); }},
         {"Zoom", [&](const QString &v) { Zoom = std::clamp(integer(v), -kMaxZoom, kMaxZoom); }},
         // A template that is not installed loads nothing, but the button keeps its name, so
@@ -486,9 +513,8 @@ void cButton::LoadButton(const QString &xmlText)
          }},
     };
 
-    const int count = root->ChildCount();
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<XmlNode> child = root->Child(i);
+    // Sibling steps, not indexes: an index walks the list again on every call.
+    for (std::shared_ptr<XmlNode> child = root->FirstChild(); child; child = child->NextSibling()) {
         std::shared_ptr<XmlNode> content = child->FirstChild();
         if (!content)
             continue;

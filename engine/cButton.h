@@ -77,7 +77,13 @@ public:
     int shadowAngle = 0;
     bool shadowDrawShadow = false;
 
-    // Limits a document may set, so that no document asks for a picture that cannot be made.
-    static constexpr int kMaxButtonWidth = 10000;
-    static constexpr int kMaxZoom = 1000;
+    // Limits a document may set, so that no document asks for a render that costs minutes or
+    // gigabytes: ten and two times the editor's largest width and zoom, a caption of a few pages.
+    static constexpr int kMaxButtonWidth = 4500;
+    static constexpr int kMaxZoom = 200;
+    static constexpr int kMaxTextSize = 1000;
+    static constexpr int kMaxDelta = 10000;
+    static constexpr int kMaxCaptionLength = 4096;
+    // A render whose picture would be larger than this on a side draws nothing.
+    static constexpr int kMaxPictureSide = 16384;
 };

@@ -98,6 +98,8 @@ void MacPADVersionCheckSocket::CheckVersion(const QString &url, const QString &c
         return;
     }
     self = weak_from_this().lock();
+    // A version description is a few hundred bytes; a megabyte is more than any real one.
+    MaximumAnswerSize = 1024 * 1024;
     Get(url);
 }
 

@@ -66,6 +66,7 @@ WNDSubmit::WNDSubmit()
     txtComment.SetBounds(20, 135, 336, 103);
     txtComment.SetBorder(true);
     txtComment.SetScrollBarVertical(true);
+    txtComment.SetAcceptTabs(false);
 
     StaticText3.Name = QStringLiteral("StaticText3");
     StaticText3.SetBounds(20, 111, 100, 20);
@@ -84,6 +85,8 @@ WNDSubmit::WNDSubmit()
     PushButton1.SetDefault(true);
     PushButton1.OnAction = [this] { send(); };
 
+    // The server answers with a status word; nothing it sends needs more than this.
+    socketsend.MaximumAnswerSize = 64 * 1024;
     socketsend.OnConnected = [this] { lblStatus.SetText(kBetaConnected()); };
     socketsend.OnPageReceived = [this](const QString &, int httpStatus, const HTTPHeaders &, const QByteArray &content) {
         replyReceived(httpStatus, content);

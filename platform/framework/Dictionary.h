@@ -2,6 +2,7 @@
 
 #include "RuntimeException.h"
 
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -9,6 +10,7 @@
 
 // A text-keyed map that keeps its keys in the order of first insertion; the value type is
 // the caller's (a shared object reference, a text, a number). Keys compare exactly.
+// Keys are found through a hash, so a file with many keys costs linear time to read.
 template <typename V>
 class Dictionary
 {
@@ -34,9 +36,10 @@ public:
     void SetValue(const QString &key, V value)
     {
         const int i = find(key);
-        if (i < 0)
+        if (i < 0) {
+            positions.insert(key, entries.size());
             entries.emplace_back(key, std::move(value));
-        else
+        } else
             entries[size_t(i)].second = std::move(value);
     }
     // Removes the key; KeyNotFoundException when absent.
@@ -45,9 +48,16 @@ public:
         const int i = find(key);
         if (i < 0)
             throw KeyNotFoundException(QStringLiteral("The key \"%1\" is not in the dictionary").arg(key));
+        positions.remove(key);
         entries.erase(entries.begin() + i);
+        for (size_t later = size_t(i); later < entries.size(); ++later)
+            positions[entries[later].first] = later;
     }
-    void Clear() { entries.clear(); }
+    void Clear()
+    {
+        entries.clear();
+        positions.clear();
+    }
 
     // The key and value at a 0-based index; OutOfBoundsException out of range.
     const QString &Key(int index) const { return at(index).first; }
@@ -59,10 +69,8 @@ public:
 private:
     int find(const QString &key) const
     {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].first == key)
-                return int(i);
-        return -1;
+        const auto found = positions.constFind(key);
+        return found == positions.cend() ? -1 : int(*found);
     }
     const std::pair<QString, V> &at(int index) const
     {
@@ -72,4 +80,5 @@ private:
     }
 
     std::vector<std::pair<QString, V>> entries;
+    QHash<QString, size_t> positions;  // key -> index in entries
 };

@@ -13,8 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 int defaultTimeout = 30000;
+constexpr qint64 kReadPiece = 64 * 1024;
 
 // One manager for every socket; it lives with the application object, so replies that
 // were let go while no event loop runs any more are still freed at exit.
@@ -170,6 +173,7 @@ void HTTPSocket::start(bool post, const QString &url, const QString &filePath)
 {
     detach();
     downloadPath = filePath;
+    received.clear();
     connectedRaised = false;
 
     const QUrl address(url, QUrl::StrictMode);
@@ -187,19 +191,21 @@ void HTTPSocket::start(bool post, const QString &url, const QString &filePath)
         reply = manager().get(request);
     }
 
+    // The body is taken out as it arrives, a bounded piece at a time, so the size cap holds
+    // for what Qt buffers too.
+    reply->setReadBufferSize(kReadPiece);
     timer = new QTimer(reply);
     timer->setSingleShot(true);
     connections << QObject::connect(timer, &QTimer::timeout, timer, [this] { timedOut(); });
+    connections << QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { receive(); });
     connections << QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finished(); });
     connections << QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] {
-        restartTimer();
         if (connectedRaised)
             return;
         connectedRaised = true;
         raiseEvent([this] { Connected(); });
     });
     connections << QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64 total) {
-        restartTimer();
         if (total <= 0)
             return;
         bool stop = false;
@@ -207,14 +213,20 @@ void HTTPSocket::start(bool post, const QString &url, const QString &filePath)
         if (stop)
             detach();
     });
-    connections << QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this] { restartTimer(); });
-    restartTimer();
+    timer->start(Timeout);
 }
 
-void HTTPSocket::restartTimer()
+void HTTPSocket::receive()
 {
-    if (timer)
-        timer->start(Timeout);
+    received += reply->readAll();
+    if (received.size() > MaximumAnswerSize)
+        fail(kAnswerTooLarge);
+}
+
+void HTTPSocket::fail(int code)
+{
+    detach();
+    raiseEvent([this, code] { Error(code); });
 }
 
 void HTTPSocket::finished()
@@ -223,14 +235,16 @@ void HTTPSocket::finished()
     const QVariant status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = done->error();
     if (!status.isValid() || isTransportError(error)) {
-        detach();
-        raiseEvent([this, error] { Error(errorCode(error)); });
+        fail(errorCode(error));
         return;
     }
+    receive();
+    if (!reply)
+        return;
 
     const QString url = done->url().toString();
     const HTTPHeaders headers = done->rawHeaderPairs();
-    const QByteArray content = done->readAll();
+    const QByteArray content = std::exchange(received, QByteArray());
     const QString path = downloadPath;
     detach();
     // Nothing of this object may be touched after the event: its handler may destroy it.
@@ -248,13 +262,13 @@ void HTTPSocket::finished()
 
 void HTTPSocket::timedOut()
 {
-    detach();
-    raiseEvent([this] { Error(kTimedOut); });
+    fail(kTimedOut);
 }
 
 void HTTPSocket::detach()
 {
     ++transfer;
+    received.clear();
     for (const auto &connection : std::as_const(connections))
         QObject::disconnect(connection);
     connections.clear();

@@ -28,10 +28,11 @@ public:
         kConnectionFailed = 100,       // refused, unreachable, or no network
         kConnectionLost = 102,         // the peer closed the connection before a complete answer
         kAddressNotResolved = 103,     // the host name is unknown
-        kTimedOut = 104,               // nothing moved for Timeout milliseconds
+        kTimedOut = 104,               // the transfer did not end within Timeout milliseconds
         kSecureConnectionFailed = 105, // TLS handshake or certificate check failed
         kInvalidRequest = 106,         // not an http/https URL, or a redirect that may not be followed
         kProxyFailed = 107,            // the proxy refused or failed
+        kAnswerTooLarge = 108,         // the answer grew beyond MaximumAnswerSize
     };
 
     HTTPSocket();
@@ -56,8 +57,13 @@ public:
     void Close();
     bool IsBusy() const;
 
-    // Milliseconds without progress after which a transfer ends with kTimedOut.
+    // Milliseconds from the start after which a transfer that has not ended ends with
+    // kTimedOut: a deadline for the whole transfer, which a slow trickle does not move.
     int Timeout;
+    // Bytes of an answer's body (kept in memory, or written into the file) beyond which the
+    // transfer ends with kAnswerTooLarge, so that no server can make the program hold more.
+    qint64 MaximumAnswerSize = kDefaultMaximumAnswerSize;
+    static constexpr qint64 kDefaultMaximumAnswerSize = 16 * 1024 * 1024;
     static int DefaultTimeout();
     static void SetDefaultTimeout(int milliseconds);
 
@@ -81,7 +87,8 @@ private:
     void finished();
     void timedOut();
     void detach();
-    void restartTimer();
+    void receive();
+    void fail(int code);
     // Raises an event later from the event loop, unless this transfer has ended by then.
     void raiseLater(std::function<void()> event);
 
@@ -89,6 +96,7 @@ private:
     QNetworkReply *reply = nullptr;
     QTimer *timer = nullptr;
     QString downloadPath;
+    QByteArray received;
     bool connectedRaised = false;
     QList<QMetaObject::Connection> connections;
     unsigned transfer = 0;

@@ -6,18 +6,9 @@
 #include <limits>
 
 namespace {
-// QImage keeps an image in one allocation of at most 2 GB; refuse larger sizes up front
-// instead of letting the allocation abort.
-bool sizeCanBeMade(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return false;
-    return qint64(width) * qint64(height) * 4 < qint64(std::numeric_limits<int>::max());
-}
-
 std::shared_ptr<QImage> makeImage(int width, int height, QImage::Format format, uint fill)
 {
-    if (!sizeCanBeMade(width, height))
+    if (!Picture::SizeCanBeMade(width, height))
         return nullptr;
     auto image = std::make_shared<QImage>(width, height, format);
     if (image->isNull())
@@ -25,6 +16,15 @@ std::shared_ptr<QImage> makeImage(int width, int height, QImage::Format format, 
     image->fill(fill);
     return image;
 }
+}
+
+// QImage keeps an image in one allocation of at most 2 GB; refuse larger sizes up front
+// instead of letting the allocation abort.
+bool Picture::SizeCanBeMade(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    return qint64(width) * qint64(height) * 4 < qint64(std::numeric_limits<int>::max());
 }
 
 Picture::Picture(std::shared_ptr<QImage> pixels, bool isMask) : pixels(std::move(pixels)), isMask(isMask) {}

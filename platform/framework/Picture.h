@@ -16,6 +16,8 @@ public:
     // A new white, fully opaque picture; nullptr for a size that cannot be made
     // (0 or less, or too large to allocate). Depth 24 and 32 give the same picture.
     static std::shared_ptr<Picture> NewPicture(int width, int height, int depth = 32);
+    // Whether a picture of that size can be made at all (NewPicture answers none otherwise).
+    static bool SizeCanBeMade(int width, int height);
     // A picture of the image's pixels, without a mask; nullptr for a null image.
     static std::shared_ptr<Picture> FromImage(const QImage &image);
     // A picture whose mask holds 255 - alpha of the image; nullptr for a null image.

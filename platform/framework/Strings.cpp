@@ -32,7 +32,9 @@ double Val(const QString &text)
         const QChar kind = rest[1].toLower();
         const int base = kind == QLatin1Char('h') ? 16 : kind == QLatin1Char('o') ? 8 : kind == QLatin1Char('b') ? 2 : 0;
         if (base) {
-            qint64 value = 0;
+            // Sixteen digits fill 64 bits: unsigned, so the largest reads as a large number
+            // instead of overflowing.
+            quint64 value = 0;
             for (int j = 2; j < rest.size() && j < 2 + 16; ++j) {
                 const int digit = rest[j].digitValue() >= 0 ? rest[j].digitValue()
                                 : (rest[j].toLower() >= QLatin1Char('a') && rest[j].toLower() <= QLatin1Char('f'))
@@ -40,7 +42,7 @@ double Val(const QString &text)
                                     : -1;
                 if (digit < 0 || digit >= base)
                     break;
-                value = value * base + digit;
+                value = value * unsigned(base) + unsigned(digit);
             }
             return double(value);
         }

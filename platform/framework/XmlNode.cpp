@@ -97,10 +97,13 @@ int XmlNode::ChildCount() const
 
 std::shared_ptr<XmlNode> XmlNode::Child(int index) const
 {
-    const QDomNodeList children = node.childNodes();
-    if (index < 0 || index >= children.size())
-        throw OutOfBoundsException(QStringLiteral("Child index %1 of %2").arg(index).arg(children.size()));
-    return Wrap(children.at(index));
+    // QDomNodeList builds the whole list on every call; stepping over siblings costs only the index.
+    QDomNode child = index < 0 ? QDomNode() : node.firstChild();
+    for (int i = 0; i < index && !child.isNull(); ++i)
+        child = child.nextSibling();
+    if (child.isNull())
+        throw OutOfBoundsException(QStringLiteral("Child index %1 of %2").arg(index).arg(ChildCount()));
+    return Wrap(child);
 }
 
 std::shared_ptr<XmlNode> XmlNode::AppendChild(const std::shared_ptr<XmlNode> &child)

@@ -39,8 +39,10 @@ public:
     std::shared_ptr<XmlNode> NextSibling() const;
     std::shared_ptr<XmlNode> PreviousSibling() const;
     std::shared_ptr<XmlNode> Parent() const;
+    // Counts the children: linear in their number.
     int ChildCount() const;
-    // The child at a 0-based index; OutOfBoundsException out of range.
+    // The child at a 0-based index; OutOfBoundsException out of range. Linear in the index:
+    // walk all children with FirstChild and NextSibling instead.
     std::shared_ptr<XmlNode> Child(int index) const;
 
     // Appends the node (of the same document) and answers it.

@@ -4,6 +4,10 @@
 #include <QXmlStreamReader>
 
 namespace {
+// Arrays and dictionaries nest by recursion: a deeper document is refused, as the XML
+// reader refuses one, instead of overflowing the stack.
+constexpr int kMaximumDepth = 1024;
+
 class Reader
 {
 public:
@@ -35,10 +39,14 @@ private:
     QVariant value()
     {
         const QString kind = xml.name().toString();
-        if (kind == u"dict")
-            return dictionary();
-        if (kind == u"array")
-            return array();
+        if (kind == u"dict" || kind == u"array") {
+            if (depth == kMaximumDepth)
+                return fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaximumDepth));
+            ++depth;
+            QVariant container = kind == u"dict" ? dictionary() : array();
+            --depth;
+            return container;
+        }
         if (kind == u"true" || kind == u"false") {
             xml.skipCurrentElement();
             return QVariant(kind == u"true");
@@ -94,6 +102,7 @@ private:
     }
 
     QXmlStreamReader xml;
+    int depth = 0;
 };
 }
 

@@ -5,6 +5,13 @@
 #include "RecentFilesManager.h"
 #include "RecentMenuItem.h"
 #include "TransportableArray.h"
+#include "TransportableFolderItem.h"
+#include "FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +63,38 @@ TEST_F(RecentFilesTest, MaximumBelowOneIsReadAsTen)
     for (int n = 1; n <= 3; ++n)
         RecentFilesManager::Add(file(n));
     EXPECT_EQ(entries().size(), 3);
+}
+
+TEST_F(RecentFilesTest, ALargeMaximumReadsAs1000AndALongListIsCutToTheMaximum)
+{
+    // The largest integer once overflowed the check after every open, which then failed.
+    Preferences::SetIntegerValue(QStringLiteral("MaxRecentFiles"), std::numeric_limits<int>::max());
+    EXPECT_EQ(RecentFilesManager::MaximumRecentFiles(), 1000);
+    for (int n = 1; n <= 3; ++n)
+        RecentFilesManager::Add(file(n));
+    EXPECT_EQ(entries(), (QStringList{"f03.vmark", "f02.vmark", "f01.vmark"}));
+    RecentFilesManager::Clear();
+
+    // 20,000 stored entries made as many menu items; the first entries are the newest.
+    const QString folder = TestFolders::root() + QStringLiteral("/many");
+    QDir().mkpath(folder);
+    auto list = std::make_shared<TransportableArray>();
+    for (int n = 0; n < 20000; ++n) {
+        const QString path = folder + QStringLiteral("/f%1.vmark").arg(n);
+        QFile(path).open(QIODevice::WriteOnly);
+        list->Append(std::make_shared<TransportableFolderItem>(std::make_shared<FolderItem>(path)));
+    }
+    Preferences::SetObjectValue(QStringLiteral("RecentItems"), list);
+    for (const auto &[maximum, count] : {std::pair{0, 10}, std::pair{1500, 1000}, std::pair{3, 3}}) {
+        SCOPED_TRACE(maximum);
+        Preferences::SetIntegerValue(QStringLiteral("MaxRecentFiles"), maximum);
+        RecentFilesManager::Restore();
+        const QStringList names = entries();
+        ASSERT_EQ(names.size(), count);
+        EXPECT_EQ(names.first(), "f0.vmark");
+        EXPECT_EQ(names.last(), QStringLiteral("f%1.vmark").arg(count - 1));
+        RecentFilesManager::Clear();
+    }
 }
 
 TEST_F(RecentFilesTest, TheListGoesThroughThePreferencesAndClearEmptiesIt)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace EngineFixtures;
@@ -191,40 +193,107 @@ TEST(Document, NamesAreReadIgnoringLetterCase)
     EXPECT_EQ(button.TextFont, QStringLiteral("Arial"));
 }
 
-TEST(Document, SizesFromADocumentStayRenderable)
+TEST(Document, ValuesFromADocumentAreKeptInRange)
 {
     const struct {
-        const char *width, *zoom;
-        int buttonWidth, zoomValue;
+        const char *name, *value;
+        int cButton::*field;
+        int expected;
     } cases[] = {
-        {"0", "0", 1, 0},
-        {"-40", "-5000", 1, -1000},
-        {"2147483647", "99999999", 10000, 1000},
-        {"10000", "1000", 10000, 1000},
-        {"450", "-1000", 450, -1000},
+        {"ButtonWidth", "0", &cButton::ButtonWidth, 1},
+        {"ButtonWidth", "-40", &cButton::ButtonWidth, 1},
+        {"ButtonWidth", "10000", &cButton::ButtonWidth, 4500},
+        {"ButtonWidth", "2147483647", &cButton::ButtonWidth, 4500},
+        {"ButtonWidth", "4500", &cButton::ButtonWidth, 4500},
+        {"Zoom", "1000", &cButton::Zoom, 200},
+        {"Zoom", "-5000", &cButton::Zoom, -200},
+        {"Zoom", "-200", &cButton::Zoom, -200},
+        {"TextSize", "2147483647", &cButton::TextSize, 1000},
+        {"TextSize", "-3", &cButton::TextSize, 0},
+        {"TextSize", "1000", &cButton::TextSize, 1000},
+        {"deltax", "2147483647", &cButton::DeltaX, 10000},
+        {"deltax", "-99999", &cButton::DeltaX, -10000},
+        {"deltay", "&amp;hFFFFFFFFFFFFFFFF", &cButton::DeltaY, 10000},
+        {"deltay", "-10000", &cButton::DeltaY, -10000},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value);
         cButton button;
-        button.LoadButton(element(QStringLiteral("<ButtonWidth>%1</ButtonWidth><Zoom>%2</Zoom>").arg(c.width, c.zoom)));
-        EXPECT_EQ(button.ButtonWidth, c.buttonWidth) << c.width;
-        EXPECT_EQ(button.Zoom, c.zoomValue) << c.zoom;
+        button.LoadButton(element(QStringLiteral("<%1>%2</%1>").arg(QLatin1String(c.name), QLatin1String(c.value))));
+        EXPECT_EQ(button.*c.field, c.expected);
     }
-    // The widest and the most zoomed document buttons still render.
+
+    // The first 4096 characters of a caption, never half of a pair.
+    const QString pair = QStringLiteral("\U0001F389");
+    const struct {
+        QString caption, expected;
+    } captions[] = {
+        {QString(10000, QLatin1Char('a')), QString(4096, QLatin1Char('a'))},
+        {QString(4095, QLatin1Char('a')) + pair, QString(4095, QLatin1Char('a'))},
+        {QString(4094, QLatin1Char('a')) + pair, QString(4094, QLatin1Char('a')) + pair},
+    };
+    for (const auto &c : captions) {
+        cButton button;
+        button.LoadButton(element("<caption>" + EncodeBase64(c.caption, 76) + "</caption>"));
+        EXPECT_EQ(button.Caption, c.expected) << c.caption.size();
+    }
+}
+
+TEST(Document, RendersOfLargeDocumentSizesStayBounded)
+{
     const struct {
         const char *xml;
-        int width, height;
+        int width, height;  // 0: nothing drawn
     } renders[] = {
-        {"<ButtonWidth>99999</ButtonWidth><Zoom>100</Zoom>", 20000, 60},
-        {"<ButtonWidth>25</ButtonWidth><Zoom>99999</Zoom>", 500, 600},
+        {"<ButtonWidth>10000</ButtonWidth><Zoom>1000</Zoom>", 0, 0},
+        {"<ButtonWidth>4500</ButtonWidth><Zoom>200</Zoom>", 0, 0},
+        {"<ButtonWidth>4000</ButtonWidth><Zoom>200</Zoom>", 16000, 120},
+        {"<ButtonWidth>99999</ButtonWidth><Zoom>50</Zoom>", 4500, 30},
+        {"<ButtonWidth>25</ButtonWidth><Zoom>99999</Zoom>", 100, 120},
+        // Offsets at the ends of the integer range place the caption out of sight.
+        {"<deltax>2147483647</deltax><deltay>-2147483648</deltay><caption>SGk=</caption>", 150, 30},
     };
     for (const auto &r : renders) {
+        SCOPED_TRACE(r.xml);
         cButton button;
         setPieces(button, solid(10, 30, RGB(1, 1, 1)), solid(7, 30, RGB(2, 2, 2)), solid(10, 30, RGB(3, 3, 3)));
         button.LoadButton(element(QString::fromLatin1(r.xml)));
         button.DrawButton();
-        EXPECT_EQ(button.GetWidth(), r.width) << r.xml;
-        EXPECT_EQ(button.GetHeight(), r.height) << r.xml;
+        // The hover render of the editor and the three states of the CSS export.
+        button.MouseOver = true;
+        button.DrawButton();
+        const std::shared_ptr<Picture> sprite = button.OutCSSGetButton(false);
+        EXPECT_EQ(button.GetWidth(), r.width);
+        EXPECT_EQ(button.GetHeight(), r.width ? r.height : 30);
+        EXPECT_EQ(sprite != nullptr, r.width != 0);
     }
+
+    // The renderer itself keeps sums of offsets in range, whatever the fields hold.
+    cButton button;
+    setPieces(button, solid(10, 30, RGB(1, 1, 1)), solid(7, 30, RGB(2, 2, 2)), solid(10, 30, RGB(3, 3, 3)));
+    button.Caption = QStringLiteral("Hi");
+    button.TextSize = 14;
+    for (const int delta : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        button.DeltaX = delta;
+        button.DeltaY = delta;
+        button.Align = 3;
+        button.DrawButton();
+        EXPECT_EQ(button.GetWidth(), 150);
+    }
+}
+
+// Children are walked in linear time: 200,000 empty children before the one that counts took
+// many minutes when each child was found by its index.
+TEST(Document, ManyChildrenAreReadInLinearTime)
+{
+    QString xml = QStringLiteral("<button>");
+    xml.reserve(200000 * 4 + 100);
+    for (int i = 0; i < 200000; ++i)
+        xml += QStringLiteral("<a/>");
+    xml += QStringLiteral("<TextSize>33</TextSize></button>");
+    cButton button;
+    button.LoadButton(xml);
+    EXPECT_EQ(button.TextSize, 33);
 }
 
 TEST(Document, BadInputChangesNothing)

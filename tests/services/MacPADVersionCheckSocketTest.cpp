@@ -222,6 +222,13 @@ TEST(VersionCheck, TransportFailures)
     EXPECT_EQ(silent.codes, std::vector<int>{MacPADVersionCheckSocket::kSocketError});
     EXPECT_EQ(silent.message, "Socket error 104");
     EXPECT_EQ(RecordingCheck::live, 0);
+
+    // A description of more than a megabyte, or one that never ends, is not read.
+    for (const char *path : {"/large?mb=2", "/endless"}) {
+        const Outcome large = runCheck(peer.URL(path), "1.0.0");
+        EXPECT_EQ(large.codes, std::vector<int>{MacPADVersionCheckSocket::kSocketError}) << path;
+        EXPECT_EQ(large.message, "Socket error 108") << path;
+    }
 }
 
 TEST(VersionCheck, SocketErrorCodes)

@@ -106,6 +106,28 @@ TEST(TransportManager, WritesTheDocumentShape)
         EXPECT_LE(line.size(), 76);
 }
 
+TEST(TransportManager, CharactersXmlCannotCarryAreWrittenAsReplacementCharacters)
+{
+    const QChar lone[] = {QChar(0xD800), QChar(0xDC00)};
+    const QString fffd(QChar::ReplacementCharacter);
+    const struct
+    {
+        const char *name;
+        QString written, read;
+    } cases[] = {
+        {"control characters", QStringLiteral("a\x01b\x0B\x1F"), "a" + fffd + "b" + fffd + fffd},
+        {"not characters", QString(QChar(0xFFFE)) + QChar(0xFFFF), fffd + fffd},
+        {"halves of a pair", QString(lone[0]) + "x" + lone[1], fffd + "x" + fffd},
+        {"what XML carries", QStringLiteral("tab\tline\n\U0001F389\u00e9\uFFFD"),
+         QStringLiteral("tab\tline\n\U0001F389\u00e9\uFFFD")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(difference(text(c.read), roundTrip(text(c.written))), QString());
+        EXPECT_EQ(difference(map({{c.read, integer(1)}}), roundTrip(map({{c.written, integer(1)}}))), QString());
+    }
+}
+
 TEST(TransportManager, LeavesOutWhatHasNothingToWrite)
 {
     // Keys holding none or a file value without a file are not written; nor are such list elements.

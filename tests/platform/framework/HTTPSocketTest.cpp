@@ -241,3 +241,74 @@ TEST_F(HTTPSocketTest, ADownloadOnAFullDiskEndsInErrorAndKeepsTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old description");
 }
+
+namespace {
+// The most memory the process has held so far, in bytes.
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+}
+
+TEST_F(HTTPSocketTest, AnAnswerBeyondItsCapEndsAsTooLargeWithoutBeingHeld)
+{
+    constexpr qint64 megabyte = 1024 * 1024;
+    const qint64 before = peakResidentBytes();
+    struct Case
+    {
+        const char *path;
+        qint64 cap;
+    };
+    // An endless body, a 300 MB one, and one a byte over the cap.
+    for (const Case &c : {Case{"/endless", megabyte}, Case{"/large", megabyte}, Case{"/large?mb=2", 2 * megabyte - 1}}) {
+        SCOPED_TRACE(c.path);
+        RecordingSocket socket;
+        socket.MaximumAnswerSize = c.cap;
+        socket.Get(peer.URL(c.path));
+        ASSERT_TRUE(socket.WaitForEvent());
+        EXPECT_EQ(socket.error, HTTPSocket::kAnswerTooLarge);
+        EXPECT_FALSE(socket.status.has_value());
+        EXPECT_FALSE(socket.IsBusy());
+    }
+    EXPECT_LT(peakResidentBytes() - before, 100 * megabyte);
+
+    // An answer of exactly the cap arrives whole.
+    RecordingSocket socket;
+    socket.MaximumAnswerSize = 2 * megabyte;
+    socket.Get(peer.URL("/large?mb=2"));
+    ASSERT_TRUE(socket.WaitForEvent());
+    EXPECT_FALSE(socket.error.has_value());
+    EXPECT_EQ(socket.content.size(), 2 * megabyte);
+}
+
+TEST_F(HTTPSocketTest, ADownloadIntoAFileStopsAtItsCap)
+{
+    HTTPSocket socket;
+    socket.MaximumAnswerSize = 1024 * 1024;
+    std::optional<int> error;
+    socket.OnError = [&](int code) { error = code; };
+    socket.OnDownloadComplete = [&](const QString &, int, const HTTPHeaders &, const QString &) { ADD_FAILURE(); };
+    const QString path = TestFolders::root() + "/large.bin";
+    socket.Get(peer.URL("/large?mb=2"), path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, kPeerPatience));
+    EXPECT_EQ(error, HTTPSocket::kAnswerTooLarge);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(HTTPSocketTest, TheTimeOutIsADeadlineForTheWholeTransfer)
+{
+    // A byte every 100 ms would keep a time-out that restarts on progress waiting for 100 s.
+    RecordingSocket socket;
+    socket.Timeout = 500;
+    socket.Get(peer.URL("/trickle"));
+    ASSERT_TRUE(socket.WaitForEvent());
+    EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
+    EXPECT_FALSE(socket.status.has_value());
+}

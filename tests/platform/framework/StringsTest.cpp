@@ -20,6 +20,8 @@ TEST(Strings, StrAndValConvertNumbers)
         {"12", 12},      {"  -3.5xyz", -3.5}, {"+7", 7},    {".5", 0.5},   {"1e3", 1000},
         {"abc", 0},      {"", 0},             {"- 1", 0},   {"&hFF", 255}, {"&b101", 5},
         {"2.5.1", 2.5},  {"0x10", 0},         {"1,5", 1},   {"true", 0},   {"\t4", 4},
+        // Sixteen hexadecimal digits fill 64 bits without overflowing; a seventeenth is not read.
+        {"&hFFFFFFFFFFFFFFFF", 18446744073709551615.0}, {"&h8000000000000000F", 9223372036854775808.0},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -28,6 +30,7 @@ TEST(Strings, StrAndValConvertNumbers)
         EXPECT_EQ(Val(Str(d)), d) << "Str of a double reads back exactly";
     EXPECT_EQ(ValInteger(QStringLiteral("28.5")), 29);
     EXPECT_EQ(ValInteger(QStringLiteral("99999999999")), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ValInteger(QStringLiteral("&hFFFFFFFFFFFFFFFF")), std::numeric_limits<int32_t>::max());
 }
 
 TEST(Strings, FormatByPattern)

@@ -43,6 +43,29 @@ TEST(Dictionary, KeepsInsertionOrderAndReportsMissingKeys)
     EXPECT_THROW(map.Remove(QStringLiteral("b")), KeyNotFoundException);
 }
 
+// A file may hold any number of keys: reading them must not cost the square of their number
+// (200,000 keys took minutes when every key was looked up by a walk over the others).
+TEST(Dictionary, ManyKeysStayFoundAfterARemoval)
+{
+    constexpr int count = 200000;
+    Dictionary<int> map;
+    for (int i = 0; i < count; ++i)
+        map.SetValue(QStringLiteral("key%1").arg(i), i);
+    for (int i = 0; i < count; ++i)
+        map.SetValue(QStringLiteral("key%1").arg(i), i * 2);
+    ASSERT_EQ(map.Count(), count);
+    map.Remove(QStringLiteral("key10"));
+    EXPECT_EQ(map.Count(), count - 1);
+    EXPECT_FALSE(map.HasKey(QStringLiteral("key10")));
+    EXPECT_EQ(map.Key(10), QStringLiteral("key11"));
+    EXPECT_EQ(map.Value(QStringLiteral("key11")), 22);
+    EXPECT_EQ(map.Value(QStringLiteral("key199999")), 399998);
+    map.SetValue(QStringLiteral("key10"), 5);
+    EXPECT_EQ(map.Key(count - 1), QStringLiteral("key10"));
+    map.Clear();
+    EXPECT_FALSE(map.HasKey(QStringLiteral("key11")));
+}
+
 TEST(MemoryBlock, ReadsAndWritesInBothByteOrdersWithinBounds)
 {
     MemoryBlock block(8);

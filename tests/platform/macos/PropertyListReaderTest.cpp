@@ -45,3 +45,28 @@ TEST(PropertyListReader, RefusesWhatIsNoPropertyList)
         EXPECT_FALSE(error.isEmpty()) << xml.constData();
     }
 }
+
+TEST(PropertyListReader, NestingIsLimitedTo1024Levels)
+{
+    const auto nested = [](int levels, const char *open, const char *inner, const char *close) {
+        return "<plist>" + QByteArray(open).repeated(levels) + inner + QByteArray(close).repeated(levels) + "</plist>";
+    };
+    QString error;
+    // 50,000 arrays overflowed the stack when every level was read by recursion.
+    for (const int levels : {1025, 50000}) {
+        SCOPED_TRACE(levels);
+        EXPECT_FALSE(ReadPropertyList(nested(levels, "<array>", "", "</array>"), &error).isValid());
+        EXPECT_TRUE(error.contains("1024")) << error.toStdString();
+        error.clear();
+        EXPECT_FALSE(ReadPropertyList(nested(levels, "<dict><key>k</key>", "<true/>", "</dict>"), &error).isValid());
+        EXPECT_TRUE(error.contains("1024")) << error.toStdString();
+        error.clear();
+    }
+    QVariant value = ReadPropertyList(nested(1024, "<array>", "<string>deep</string>", "</array>"), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    for (int level = 0; level < 1024; ++level) {
+        ASSERT_EQ(value.toList().size(), 1) << level;
+        value = value.toList().first();
+    }
+    EXPECT_EQ(value.toString(), QStringLiteral("deep"));
+}

@@ -8,9 +8,13 @@ Binds 127.0.0.1 on a free port, prints "PORT <n>" once it listens, then serves:
   GET  /redirect         302 to /new.plist
   GET  /close            closes the connection without answering
   GET  /hang             never answers
+  GET  /endless          a body without a length that never ends
+  GET  /large?mb=N       a body of N megabytes (default 300) with its length
+  GET  /trickle          a body of 1000 bytes, one byte every 100 ms
   GET  anything else     404
   POST any path          records the form as a JSON line "POST {...}" on stdout, then answers with
-                         the status and body given by the query (?status=200&reply=1)
+                         the status and body given by the query (?status=200&reply=1), or a body of
+                         replybytes bytes of "x" when that is given
 """
 import json
 import os
@@ -62,6 +66,9 @@ class Handler(SimpleHTTPRequestHandler):
         if path == "/hang":
             time.sleep(60)
             return
+        if path in ("/endless", "/large", "/trickle"):
+            self.send_body(path)
+            return
         if path == "/redirect":
             self.send_response(302)
             self.send_header("Location", "/new.plist")
@@ -77,6 +84,31 @@ class Handler(SimpleHTTPRequestHandler):
             return
         super().do_GET()
 
+    def send_body(self, path):
+        chunk = b"x" * 65536
+        query = parse_qs(urlsplit(self.path).query)
+        megabytes = int(query.get("mb", ["300"])[0])
+        self.send_response(200)
+        if path == "/large":
+            self.send_header("Content-Length", str(megabytes * 1024 * 1024))
+        elif path == "/trickle":
+            self.send_header("Content-Length", "1000")
+        self.end_headers()
+        try:
+            if path == "/endless":
+                while True:
+                    self.wfile.write(chunk)
+            elif path == "/large":
+                for _ in range(megabytes * 16):
+                    self.wfile.write(chunk)
+            else:
+                for _ in range(1000):
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+                    time.sleep(0.1)
+        except OSError:
+            pass
+
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length).decode("ascii")
@@ -90,6 +122,8 @@ class Handler(SimpleHTTPRequestHandler):
         query = parse_qs(urlsplit(self.path).query, keep_blank_values=True)
         status = int(query.get("status", ["200"])[0])
         reply = query.get("reply", ["1"])[0].encode("utf-8")
+        if "replybytes" in query:
+            reply = b"x" * int(query["replybytes"][0])
         self.send_response(status)
         self.send_header("Content-Length", str(len(reply)))
         self.end_headers()
