@@ -6,6 +6,8 @@
 #include "cButton.h"
 #include "cButtonEditor.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,13 +59,27 @@ QColor renderedColor(const cButton &button, int x, int y)
 
 TEST_F(EditingSurfaceTest, WithoutAButtonItPaintsNothingAndRefusesPresses)
 {
-    const QImage image = paint();
-    EXPECT_EQ(pixel(image, 200, 150), QColor(1, 2, 3));
-    EXPECT_EQ(pixel(image, 0, 0), QColor(1, 2, 3));
+    const QImage untouched = paint();
+    EXPECT_EQ(pixel(untouched, 200, 150), QColor(1, 2, 3));
+    EXPECT_EQ(pixel(untouched, 0, 0), QColor(1, 2, 3));
+    // Every mouse event and a redraw leave the surface without a button and unpainted.
     EXPECT_FALSE(surface->MouseDown(200, 150));
     surface->MouseMove(200, 150);
+    surface->MouseUp(200, 150);
     surface->MouseExit();
     surface->Update();
+    EXPECT_EQ(surface->MyButton, nullptr);
+    EXPECT_EQ(paint(), untouched);
+
+    // The same events on a real widget, through the event loop.
+    window->Show();
+    QWidget &widget = *surface->Widget();
+    QTest::mouseMove(&widget, QPoint(200, 150));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&widget, QPoint(390, 290));
+    EXPECT_EQ(surface->MyButton, nullptr);
+    EXPECT_EQ(paint(), untouched);
 }
 
 TEST_F(EditingSurfaceTest, PaintsTheButtonCentredOnAGroundInsideAFrame)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 using namespace EngineFixtures;
 
 namespace {
@@ -92,21 +95,43 @@ TEST(Render, NothingChangesWithoutPiecesOrWidth)
 TEST(Render, StateChoosesPiecesAndCaptionColour)
 {
     cButton button;
-    button.LeftButtonPicture = button.MiddleButtonPicture = button.RightButtonPicture = solid(10, 30, RGB(1, 1, 1));
-    button.ButtonOnLeft = button.ButtonOnMiddle = button.ButtonOnRight = solid(10, 30, RGB(2, 2, 2));
-    button.ButtonDownLeft = button.ButtonDownMiddle = button.ButtonDownRight = solid(10, 30, RGB(3, 3, 3));
+    button.LeftButtonPicture = button.MiddleButtonPicture = button.RightButtonPicture = solid(10, 40, RGB(1, 1, 1));
+    button.ButtonOnLeft = button.ButtonOnMiddle = button.ButtonOnRight = solid(10, 40, RGB(2, 2, 2));
+    button.ButtonDownLeft = button.ButtonDownMiddle = button.ButtonDownRight = solid(10, 40, RGB(3, 3, 3));
+    button.Caption = QStringLiteral("MMMM");
+    button.TextFont = QStringLiteral("Arial");
+    button.TextSize = 30;
+    button.Bold = true;
+    button.Align = 2;
+    const Color captions[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    button.TextColor = captions[0];
+    button.MOTextColor = captions[1];
+    button.MDTextColor = captions[2];
     const struct {
         bool over, down;
-        int grey;
-    } cases[] = {{false, false, 1}, {true, false, 2}, {false, true, 3}, {true, true, 3}};
+        int state;
+    } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 2}, {true, true, 2}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "over " << c.over << " down " << c.down);
         button.MouseOver = c.over;
         button.MouseDown = c.down;
         button.DrawButton();
-        EXPECT_EQ(pixel(*button.FinalButtonPicture, 75, 15), RGB(c.grey, c.grey, c.grey))
-            << c.over << c.down;
+        const int grey = c.state + 1;
+        EXPECT_EQ(pixel(*button.FinalButtonPicture, 2, 2), RGB(grey, grey, grey));
         EXPECT_EQ(button.MouseOver, c.over);
         EXPECT_EQ(button.MouseDown, c.down);
+        // The caption's solid pixels are in the state's colour, and no pixel is in another's.
+        std::map<int32_t, int> counts;
+        const QImage &image = button.FinalButtonPicture->Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[pixel(*button.FinalButtonPicture, x, y).ToInteger()];
+        for (int state = 0; state < 3; ++state) {
+            if (state == c.state)
+                EXPECT_GT(counts[captions[state].ToInteger()], 20);
+            else
+                EXPECT_EQ(counts[captions[state].ToInteger()], 0) << "colour of state " << state;
+        }
     }
 }
 
@@ -147,16 +172,6 @@ std::shared_ptr<Picture> expectedWithCaption(cButton &button, int x, int yTop)
     return picture;
 }
 
-int textWidth(cButton &button)
-{
-    std::shared_ptr<Picture> probe = Picture::NewPicture(1, 1, 32);
-    std::shared_ptr<Graphics> g = probe->Graphics();
-    g->TextFont = button.TextFont;
-    g->TextSize = button.TextSize;
-    g->Bold = button.Bold;
-    return g->StringWidth(button.Caption);
-}
-
 int lineHeight(cButton &button)
 {
     std::shared_ptr<Picture> probe = Picture::NewPicture(1, 1, 32);
@@ -164,6 +179,40 @@ int lineHeight(cButton &button)
     g->TextFont = button.TextFont;
     g->TextSize = button.TextSize;
     return g->TextHeight();
+}
+
+}
+
+namespace {
+
+// The pixels the caption changes in the current state: the render with the caption against
+// the same render without it.
+QImage captionPixels(cButton &button)
+{
+    const QString caption = button.Caption;
+    button.Caption.clear();
+    button.DrawButton();
+    const QImage without = button.FinalButtonPicture->Image();
+    button.Caption = caption;
+    button.DrawButton();
+    const QImage with = button.FinalButtonPicture->Image();
+    QImage changed(with.size(), QImage::Format_Grayscale8);
+    changed.fill(0);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                changed.scanLine(y)[x] = 255;
+    return changed;
+}
+
+QRect boundingBox(const QImage &changed)
+{
+    QRect box;
+    for (int y = 0; y < changed.height(); ++y)
+        for (int x = 0; x < changed.width(); ++x)
+            if (changed.constScanLine(y)[x])
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 }
@@ -178,18 +227,23 @@ TEST(Render, CaptionIsPlacedFromTheUnscaledNormalCaps)
         {4, 0, 7, 0, false},   {1, 0, 3, -4, false}, {1, 0, 0, 0, true},  {2, 50, 0, 0, true},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "align " << c.align << " zoom " << c.zoom << " shadow " << c.shadow);
         cButton button;
-        // Normal caps 10 and 14 wide; the other states' caps differ, which must not matter.
-        button.LeftButtonPicture = solid(10, 30, kRed);
-        button.MiddleButtonPicture = solid(1, 30, kRed);
-        button.RightButtonPicture = solid(14, 30, kRed);
-        button.ButtonOnLeft = button.ButtonDownLeft = solid(3, 30, kRed);
-        button.ButtonOnMiddle = button.ButtonDownMiddle = solid(2, 30, kRed);
-        button.ButtonOnRight = button.ButtonDownRight = solid(5, 30, kRed);
+        // Normal caps 10 and 14 wide; the other states have caps of other widths, other
+        // colours and other caption colours, none of which may move the caption.
+        setPieces(button, solid(10, 30, kRed), solid(1, 30, kRed), solid(14, 30, kRed));
+        button.ButtonOnLeft = solid(3, 30, RGB(0, 255, 0));
+        button.ButtonOnMiddle = solid(2, 30, RGB(0, 255, 0));
+        button.ButtonOnRight = solid(25, 30, RGB(0, 255, 0));
+        button.ButtonDownLeft = solid(30, 30, kBlue);
+        button.ButtonDownMiddle = solid(5, 30, kBlue);
+        button.ButtonDownRight = solid(5, 30, kBlue);
         button.Caption = QStringLiteral("Click Here!");
         button.TextFont = QStringLiteral("Arial");
         button.TextSize = 14;
         button.TextColor = RGB(255, 255, 255);
+        button.MOTextColor = RGB(255, 0, 255);
+        button.MDTextColor = RGB(255, 255, 0);
         button.Align = c.align;
         button.Zoom = c.zoom;
         button.DeltaX = c.deltaX;
@@ -198,25 +252,26 @@ TEST(Render, CaptionIsPlacedFromTheUnscaledNormalCaps)
         button.shadowBlur = 2;
         button.shadowOffset = 5;
 
-        button.Caption.clear();
-        button.DrawButton();
-        button.Caption = QStringLiteral("Click Here!");
-        const int width = button.GetWidth();
-        const int height = button.GetHeight();
-        const int w = textWidth(button);
-        int x = 0;
-        if (c.align <= 1)
-            x = 10;
-        else if (c.align == 2)
-            x = (width - w) / 2;
-        else if (c.align == 3)
-            x = width - 14 - w;
-        const int y = (height - lineHeight(button)) / 2;
+        const QImage normal = captionPixels(button);
+        const QRect box = boundingBox(normal);
+        ASSERT_FALSE(box.isEmpty());
+        button.MouseOver = true;
+        EXPECT_EQ(captionPixels(button), normal) << "over";
+        button.MouseOver = false;
+        button.MouseDown = true;
+        EXPECT_EQ(captionPixels(button), normal) << "down";
+        button.MouseDown = false;
 
-        const std::shared_ptr<Picture> expected = expectedWithCaption(button, x + c.deltaX, y + c.deltaY);
-        button.DrawButton();
-        EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString())
-            << "align " << c.align << " zoom " << c.zoom << " shadow " << c.shadow;
+        // Where the caption stands: the glyphs' own side bearings allow a few pixels.
+        const int width = button.GetWidth();
+        switch (c.align) {
+        case 0:
+        case 1: EXPECT_NEAR(box.left(), 10 + c.deltaX, 3); break;
+        case 2: EXPECT_NEAR(box.center().x(), width / 2 + c.deltaX, 3); break;
+        case 3: EXPECT_NEAR(box.right(), width - 14 - 1 + c.deltaX, 3); break;
+        default: EXPECT_NEAR(box.left(), c.deltaX, 3); break;
+        }
+        EXPECT_NEAR(box.center().y(), button.GetHeight() / 2 + c.deltaY, 3);
     }
 }
 
@@ -271,6 +326,25 @@ TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentred)
     EXPECT_EQ(pixel(*button.FinalButtonPicture, 6, 4), kRed);
     EXPECT_EQ(pixel(*button.FinalButtonPicture, 105, 23), kBlue);
     EXPECT_EQ(button.FinalButtonPicture->Mask()->Image().constScanLine(4)[6], 0);
+}
+
+TEST(Render, AShadowTooLargeToMakeIsLeftOut)
+{
+    // A blur of 30000 pads the shadow by 900 million pixels on each side.
+    cButton button;
+    button.ButtonWidth = 100;
+    setPieces(button, solid(10, 20, kRed), solid(1, 20, kRed), solid(10, 20, kBlue));
+    button.shadowDrawShadow = true;
+    button.shadowOffset = 5;
+    for (const int blur : {30000, -46340, 2}) {
+        SCOPED_TRACE(blur);
+        button.shadowBlur = blur;
+        button.shadowOffset = blur == 2 ? std::numeric_limits<int>::max() : 5;
+        button.DrawButton();
+        EXPECT_EQ(button.GetWidth(), 100);
+        EXPECT_EQ(button.GetHeight(), 20);
+        EXPECT_EQ(pixel(*button.FinalButtonPicture, 1, 1), kRed);
+    }
 }
 
 TEST(Render, SameAsDrawingEveryPieceInTurn)

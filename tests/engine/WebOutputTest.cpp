@@ -40,12 +40,6 @@ QString golden(const QString &name, const QString &className)
         .replace(QStringLiteral("@URL@"), QString::fromUtf8(Product::kProductURL));
 }
 
-// The class name that the next new Random draws.
-QString seededClassName(uint32_t seed)
-{
-    Random::SetDefaultSeed(seed);
-    return QStringLiteral("tolv_button_") + Str(Random().InRange(1, 999999));
-}
 
 std::string visible(const QString &text)
 {
@@ -64,7 +58,9 @@ TEST(WebOutput, ImageTag)
 
 TEST(WebOutput, StyleSheetGoldens)
 {
-    const QString expectedClass = seededClassName(4242);
+    // With the seed 4242 the first draw from 1 to 999999 is 324950.
+    Random::SetDefaultSeed(4242);
+    const QString expectedClass = QStringLiteral("tolv_button_324950");
     cButton button;
     exportReady(button);
     QString className = QStringLiteral("stale");
@@ -219,6 +215,17 @@ TEST(WebOutput, FileNameFromTheCaption)
         {"../../etc/passwd", "png", "_._.._etc_passwd.png"},
         {".hidden", "png", "_hidden.png"},
         {"a\\b\tc\x01" "d", "png", "a_b_c_d.png"},
+        // DEL and the C1 controls (U+0080 to U+009F) too; U+00A0 after them is kept.
+        {"a\u0080b\u009Fc\x7F" "d\u00A0e", "png", "a_b_c_d\u00A0e.png"},
+        // 25 characters counted as code points: 28 party poppers give 25 of them.
+        {"\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389"
+         "\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389"
+         "\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389",
+         "png",
+         "\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389"
+         "\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389"
+         "\U0001F389\U0001F389\U0001F389\U0001F389\U0001F389.png"},
+        {"abcdefghijklmnopqrstuvwx\U0001F389yz", "png", "abcdefghijklmnopqrstuvwx\U0001F389.png"},
     };
     for (const auto &c : cases) {
         cButton button;

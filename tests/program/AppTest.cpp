@@ -18,7 +18,10 @@
 #include "cButtonEditor.h"
 #include "cButtonPreview.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -151,7 +154,13 @@ TEST_F(AppTest, AnswersTheDocumentFrameworksQuestions)
     EXPECT_EQ(app->ApplicationIdentifier(), "com.tolv.vellumark");
     EXPECT_EQ(app->GetOpenDocumentTypes(), DocumentItems::ButtonFile());
     EXPECT_EQ(app->GetOpenDocumentTypes()->ToString(), "buttonFile");
-    EXPECT_EQ(app->BuildDate().SQLDate(), app->BuildDate().SQLDate());
+    // The day this program was built: not after the test program was linked, and not a
+    // year before it (a date that failed to read gives a day far in the past).
+    const QDate built = QDate::fromString(app->BuildDate().SQLDate(), Qt::ISODate);
+    ASSERT_TRUE(built.isValid()) << app->BuildDate().SQLDate().toStdString();
+    const QDate linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toUTC().date();
+    EXPECT_LE(built, linked);
+    EXPECT_GT(built, linked.addDays(-366));
 
     // The Preferences item stays disabled although the framework enables it first.
     app->UpdateMenus();
