@@ -6,6 +6,10 @@
 #include "WindowMenuItem.h"
 #include "WindowMenuWindow.h"
 
+#include <QMargins>
+#include <QRect>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace WindowMenuManager {
@@ -49,11 +53,22 @@ void Zoom(WindowMenuWindow &window)
         window.OldTop = window.Top();
         window.OldWidth = window.Width();
         window.OldHeight = window.Height();
+        // The whole window goes into the available area: its frame and its own menu bar
+        // (Height counts only what lies below the bar).
         const ScreenInfo s = Screen(best);
-        window.SetLeft(s.AvailableLeft);
-        window.SetTop(s.AvailableTop + 22);
-        window.SetWidth(s.AvailableWidth);
-        window.SetHeight(s.AvailableHeight - 22);
+        QMargins frame;
+        int bar = 0;
+        if (const QWidget *widget = window.Widget()) {
+            const QRect inner = widget->geometry();
+            const QRect outer = widget->frameGeometry();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+            bar = widget->height() - window.Height();
+        }
+        window.SetLeft(s.AvailableLeft + frame.left());
+        window.SetTop(s.AvailableTop + frame.top());
+        window.SetWidth(s.AvailableWidth - frame.left() - frame.right());
+        window.SetHeight(s.AvailableHeight - frame.top() - frame.bottom() - bar);
     }
     window.IsZoomed = !window.IsZoomed;
 }

@@ -22,8 +22,13 @@ bool StringToBool(const QString &text)
     qsizetype end = 0;
     if (end < bytes.size() && (bytes[end] == '+' || bytes[end] == '-'))
         ++end;
-    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == '.'))
+    // Digits with at most one decimal point: "1.2.3" reads as 1.2.
+    bool point = false;
+    while (end < bytes.size()
+           && (std::isdigit(static_cast<unsigned char>(bytes[end])) || (bytes[end] == '.' && !point))) {
+        point = point || bytes[end] == '.';
         ++end;
+    }
     bool ok = false;
     const double number = bytes.left(end).toDouble(&ok);
     return ok && number > 0.0;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "OutOfMemoryException.h"
 #include "RuntimeException.h"
 
 #include <QString>
 
 // Kinds of exception that the problem report names although this framework
 // never raises them itself; code may raise them, and the table knows them.
-VM_DECLARE_EXCEPTION(OutOfMemoryException, RuntimeException)
 VM_DECLARE_EXCEPTION(QuorScriptException, RuntimeException)
 VM_DECLARE_EXCEPTION(QuorScriptAlreadyRunningException, QuorScriptException)
 VM_DECLARE_EXCEPTION(RegExException, RuntimeException)

@@ -4,11 +4,27 @@
 
 namespace SystemDescription {
 
+namespace {
+// Whether a part after the first is above 9, which the packed answer cannot hold.
+bool outgrowsThePackedForm(const QString &version)
+{
+    const QStringList parts = version.split(u'.');
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (parts.at(i).toInt() > 9)
+            return true;
+    return false;
+}
+}
+
 QString GetSystem()
 {
     int response = 0;
     if (!Gestalt(QStringLiteral("sysv"), response))
         return QString();
+    // Debian 12.11 packs as 12.9.0: such a version is described as the system writes it.
+    const QString written = SystemVersion();
+    if (outgrowsThePackedForm(written))
+        return written;
     return VersionText(response);
 }
 

@@ -54,6 +54,8 @@ public:
     virtual bool StartProgram(const QString &program, const QStringList &arguments) = 0;
     // The system's answer to a four-character selector ("sysv", "cput").
     virtual bool Gestalt(const QString &selector, int &response) = 0;
+    // The system's version as the system writes it ("12.11"); empty when unknown.
+    virtual QString SystemVersion() = 0;
 };
 
 // The absolute path of a folder item, empty for nullptr (for FileRequest).

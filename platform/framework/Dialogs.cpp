@@ -23,6 +23,11 @@ bool Launch(const std::shared_ptr<FolderItem> &file, bool activate)
     return Dialogs().Launch(file, activate);
 }
 
+QString SystemVersion()
+{
+    return Dialogs().SystemVersion();
+}
+
 bool Gestalt(const QString &selector, int &response)
 {
     return Dialogs().Gestalt(selector, response);

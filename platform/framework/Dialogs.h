@@ -18,6 +18,8 @@ void Beep();
 bool Launch(const std::shared_ptr<FolderItem> &file, bool activate = true);
 // The system's answer to a four-character selector; False when it has none.
 bool Gestalt(const QString &selector, int &response);
+// The system's version as the system writes it ("12.11"); empty when unknown.
+QString SystemVersion();
 // The colour picker; False when cancelled (the colour is then unchanged).
 bool SelectColor(Color &color, const QString &prompt);
 // The page set-up dialog, not attached to a window; False when cancelled.

@@ -292,6 +292,12 @@ void EditField::SetScrollBarVertical(bool value)
         textEdit->setVerticalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void EditField::SetAcceptTabs(bool value)
+{
+    if (textEdit)
+        textEdit->setTabChangesFocus(!value);
+}
+
 void EditField::SetPassword(bool value)
 {
     if (lineEdit)

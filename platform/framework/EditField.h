@@ -47,6 +47,9 @@ public:
     void SetScrollBarVertical(bool value);
     bool ScrollBarVertical() const { return scrollBarVertical; }
     bool ScrollBarHorizontal() const { return false; }
+    // Whether Tab types a tab into a multi-line field (the default) or moves the focus on;
+    // in a one-line field Tab always moves the focus.
+    void SetAcceptTabs(bool value);
     void SetPassword(bool value);
     void SetLimitText(int count);
     void SetAlignment(int textAlign);

@@ -207,6 +207,11 @@ bool QtDialogService::StartProgram(const QString &program, const QStringList &ar
     return QProcess::startDetached(program, arguments);
 }
 
+QString QtDialogService::SystemVersion()
+{
+    return systemVersionText();
+}
+
 bool QtDialogService::Gestalt(const QString &selector, int &response)
 {
     if (selector == QLatin1String("sysv")) {

@@ -20,4 +20,5 @@ public:
     bool Launch(const std::shared_ptr<FolderItem> &file, bool activate) override;
     bool StartProgram(const QString &program, const QStringList &arguments) override;
     bool Gestalt(const QString &selector, int &response) override;
+    QString SystemVersion() override;
 };

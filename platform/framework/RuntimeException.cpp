@@ -1,7 +1,9 @@
 #include "RuntimeException.h"
 
+#include "CallStack.h"
+
 RuntimeException::RuntimeException(QString message, int errorNumber)
-    : Message(std::move(message)), ErrorNumber(errorNumber)
+    : Message(std::move(message)), ErrorNumber(errorNumber), Stack(CallStack())
 {
 }
 

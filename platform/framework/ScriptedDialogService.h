@@ -38,6 +38,7 @@ public:
     std::deque<int> ColorAnswers;          // -1 cancels
     std::deque<bool> PrintAnswers;         // page set-up and print dialogs
     std::map<QString, int> GestaltAnswers; // a selector missing here fails
+    QString SystemVersionAnswer;
     bool LaunchSucceeds = true;
     bool StartProgramSucceeds = true;
     // Runs when a message dialog is shown, before it answers (may be empty).
@@ -60,6 +61,7 @@ public:
     bool Launch(const std::shared_ptr<FolderItem> &file, bool activate) override;
     bool StartProgram(const QString &program, const QStringList &arguments) override;
     bool Gestalt(const QString &selector, int &response) override;
+    QString SystemVersion() override { return SystemVersionAnswer; }
 
 private:
     std::shared_ptr<FolderItem> nextFile(const QString &kind, const FileRequest &request, bool within);

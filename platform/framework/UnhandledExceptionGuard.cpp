@@ -1,33 +1,37 @@
 #include "UnhandledExceptionGuard.h"
 
 #include "Application.h"
+#include "OutOfMemoryException.h"
 #include "RuntimeException.h"
 
 #include <QtGlobal>
 
 #include <exception>
+#include <new>
+
+namespace {
+void report(const RuntimeException &error)
+{
+    if (auto *app = CurrentApplication())
+        app->ReportException(error);
+    else
+        qWarning("Unhandled %s", error.what());
+}
+}
 
 void ReportCurrentException()
 {
     try {
         throw;
     } catch (const RuntimeException &error) {
-        if (auto *app = CurrentApplication())
-            app->ReportException(error);
-        else
-            qWarning("Unhandled %s", error.what());
+        report(error);
+    } catch (const std::bad_alloc &error) {
+        // Its stack is the guard's own: where the allocation failed is gone by now.
+        report(OutOfMemoryException(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception &error) {
-        RuntimeException wrapped(QString::fromLocal8Bit(error.what()));
-        if (auto *app = CurrentApplication())
-            app->ReportException(wrapped);
-        else
-            qWarning("Unhandled exception: %s", error.what());
+        report(RuntimeException(QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        RuntimeException wrapped(QStringLiteral("Unknown exception"));
-        if (auto *app = CurrentApplication())
-            app->ReportException(wrapped);
-        else
-            qWarning("Unhandled unknown exception");
+        report(RuntimeException(QStringLiteral("Unknown exception")));
     }
 }
 

@@ -251,6 +251,9 @@ void Window::Show()
     } else {
         widget->setFixedSize(widget->size());
     }
+    // Showing a minimised window brings it back from the dock.
+    if (widget->isMinimized())
+        widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
     widget->show();
     // The headless platform cannot raise windows; the list order is ours anyway.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -342,6 +345,10 @@ void Window::ShowModal()
 {
     if (!widget || closed)
         return;
+    // Qt takes a new modality only when a window is shown: one already on screen is hidden
+    // first, or it would stay modeless and leave every other window open to the user.
+    if (widget->isVisible() && widget->windowModality() != Qt::ApplicationModal)
+        widget->hide();
     widget->setWindowModality(Qt::ApplicationModal);
     runModal();
 }

@@ -5,6 +5,9 @@
 #include "Screens.h"
 #include "WindowMenuManager.h"
 
+#include <QRect>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,8 +91,9 @@ TEST_F(WindowMenuTest, ZoomFillsTheAvailableAreaAndTheNextZoomRestoresTheSavedFr
     auto window = openAt(50, 60, 400, 300);
     window->WindowZoom_Action();
     EXPECT_TRUE(window->IsZoomed);
-    EXPECT_EQ((std::vector<int>{window->Left(), window->Top(), window->Width(), window->Height()}),
-              (std::vector<int>{0, 44, 1280, 756}));
+    // The whole window, its menu bar included, fills the available area and no more.
+    ASSERT_GT(window->Widget()->height(), window->Height()) << "the window has a menu bar";
+    EXPECT_EQ(window->Widget()->frameGeometry(), QRect(0, 22, 1280, 778));
     // Moved by hand while zoomed: the next Zoom still returns to the saved frame.
     window->SetLeft(10);
     window->SetTop(70);
@@ -97,6 +101,22 @@ TEST_F(WindowMenuTest, ZoomFillsTheAvailableAreaAndTheNextZoomRestoresTheSavedFr
     EXPECT_FALSE(window->IsZoomed);
     EXPECT_EQ((std::vector<int>{window->Left(), window->Top(), window->Width(), window->Height()}),
               (std::vector<int>{50, 60, 400, 300}));
+}
+
+TEST_F(WindowMenuTest, ChoosingAMinimisedWindowRestoresAndRaisesIt)
+{
+    auto a = NewWindow<TestDocument>();
+    auto b = NewWindow<TestDocument>();
+    a->Minimize();
+    ASSERT_TRUE(a->Minimized());
+    EXPECT_EQ(app.WindowAt(0), b);
+    app.UpdateMenus();
+    const int entry = int(menuTexts().indexOf(a->Title()));
+    ASSERT_GE(entry, 0);
+    app.ChooseMenuItem(WindowMenu()->Item(entry));
+    EXPECT_FALSE(a->Minimized());
+    EXPECT_TRUE(a->Visible());
+    EXPECT_EQ(app.WindowAt(0), a);
 }
 
 TEST_F(WindowMenuTest, MinimizeCollapsesOnlyAWindowThatAllowsIt)

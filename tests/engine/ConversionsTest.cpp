@@ -50,6 +50,8 @@ TEST(FlagText, StringToBoolIsTrueForALeadingNumberAboveZero)
     } cases[] = {
         {"1", true},  {"0", false},  {"", false},    {"0.5", true},  {"-3", false}, {"True", false},
         {"yes", false}, {"2", true}, {" 7", true},   {"3abc", true}, {"-0.1", false}, {".5", true},
+        // The number ends at a second decimal point.
+        {"1.2.3", true}, {"0.5.1", true}, {"1..", true}, {"0.0.1", false}, {"-1.5.2", false}, {".", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(mFunctions::StringToBool(QString::fromLatin1(c.text)), c.flag) << c.text;

@@ -43,6 +43,21 @@ TEST_F(SystemQueries, AnswersOfTheSystemAndTheirAbsence)
     EXPECT_EQ(SystemDescription::GetSystem(), "10.4.9");
     EXPECT_EQ(SystemDescription::GetCPU(), "G4");
 
+    // A part above 9 does not fit the packed answer: the version as the system writes it.
+    const struct {
+        int packed;
+        const char *written, *description;
+    } versions[] = {
+        {0x1290, "12.11", "12.11"}, {0x1290, "12.9", "12.9.0"}, {0x1299, "12.10.10", "12.10.10"},
+        {0x1250, "", "12.5.0"},     {0x1300, "13", "13.0.0"},  {0x1099, "10.9.12", "10.9.12"},
+    };
+    for (const auto &v : versions) {
+        SCOPED_TRACE(v.written);
+        dialogs->GestaltAnswers = {{"sysv", v.packed}};
+        dialogs->SystemVersionAnswer = v.written;
+        EXPECT_EQ(SystemDescription::GetSystem(), v.description);
+    }
+
     dialogs->GestaltAnswers.clear();
     EXPECT_EQ(SystemDescription::GetSystem(), "");
     EXPECT_EQ(SystemDescription::GetCPU(), "");
@@ -51,7 +66,10 @@ TEST_F(SystemQueries, AnswersOfTheSystemAndTheirAbsence)
 TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsUnknown)
 {
     SetDialogService(nullptr);
-    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\.\\d$").match(SystemDescription::GetSystem()).hasMatch())
+    // Three parts of one digit after the first, or the system's own text when a part has more.
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\.\\d$|^\\d+(\\.\\d+)*\\.\\d\\d+(\\.\\d+)*$")
+                    .match(SystemDescription::GetSystem())
+                    .hasMatch())
         << SystemDescription::GetSystem().toStdString();
     EXPECT_EQ(SystemDescription::GetCPU(), "unknown");
 }

@@ -92,6 +92,21 @@ TEST_F(FeedbackWindow, OpensInvisibleWithTheSystemDescription)
     EXPECT_EQ(fresh->popType.Text(), "N/A");
 }
 
+TEST_F(FeedbackWindow, TabInTheDetailsMovesTheFocusOn)
+{
+    auto window = WNDSubmit::Instance();
+    window->Show();
+    QWidget *details = window->txtComment.Widget();
+    details->activateWindow();
+    details->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->hasFocus(); }));
+    QTest::keyClicks(details, "ab");
+    QTest::keyClick(details, Qt::Key_Tab);
+    EXPECT_EQ(window->txtComment.Text(), "ab");
+    EXPECT_FALSE(details->hasFocus());
+    window->Close();
+}
+
 TEST_F(FeedbackWindow, WithoutSystemAnswersTheLabelKeepsItsTitles)
 {
     dialogs->GestaltAnswers.clear();
@@ -219,6 +234,21 @@ TEST_F(FeedbackWindow, ASocketErrorOffersTheMailAndTheMailCarriesEveryDetail)
                                  "CPU: unknown\r\n"
                                  "date: " + Date().SQLDate() + "\r\n";
     EXPECT_EQ(mail["body"].toString(), expectedBody);
+}
+
+TEST_F(FeedbackWindow, AnAnswerOfMoreThan64KiBIsRefused)
+{
+    for (const int size : {64 * 1024, 64 * 1024 + 1}) {
+        SCOPED_TRACE(size);
+        dialogs->Calls.clear();
+        dialogs->MessageDialogAnswers = {Button::Cancel};
+        WebSettings::SetFeedbackURL(peer().URL(QStringLiteral("/submitreport.php?replybytes=%1").arg(size)));
+        auto window = filledWindow();
+        window->PushButton1.Push();
+        ASSERT_TRUE(answered(window));
+        EXPECT_EQ(window->lblStatus.Text(), size > 64 * 1024 ? "Unable To Send. Error: 108" : "Connected");
+        window->Close();
+    }
 }
 
 TEST_F(FeedbackWindow, ClosingAbortsThePost)

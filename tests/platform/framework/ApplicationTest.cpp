@@ -4,13 +4,17 @@
 #include "PushButton.h"
 #include "RuntimeException.h"
 #include "Timer.h"
+#include "UnhandledExceptionGuard.h"
 #include "Window.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 class RecordingApp : public Application
@@ -19,9 +23,13 @@ public:
     bool UnhandledException(const RuntimeException &error) override
     {
         caught << error.Message;
+        kinds << error.ClassName();
+        stacks << error.Stack;
         return true;
     }
     QStringList caught;
+    QStringList kinds;
+    QList<QStringList> stacks;
 };
 
 class PlainWindow : public Window
@@ -140,6 +148,34 @@ TEST(ApplicationTest, QuitStopsWhenAWindowRefusesToClose)
     EXPECT_EQ(app.WindowCount(), 0);
 }
 
+// Outside the anonymous namespace, so that the stack can name it.
+[[gnu::noinline]] void RaiseFromDeepInside()
+{
+    throw OutOfBoundsException(QStringLiteral("deep"));
+}
+
+TEST(ApplicationTest, AnExceptionCarriesTheFramesWhereItWasRaised)
+{
+    RecordingApp app;
+    RunGuarded([] { RaiseFromDeepInside(); });
+    // Memory that ran out reaches the application as its own kind.
+    RunGuarded([] { throw std::bad_alloc(); });
+    ASSERT_EQ(app.kinds, (QStringList{"OutOfBoundsException", "OutOfMemoryException"}));
+    const QStringList &stack = app.stacks[0];
+    ASSERT_FALSE(stack.isEmpty());
+    EXPECT_EQ(stack.first(), "RaiseFromDeepInside()") << stack.join('\n').toStdString();
+    EXPECT_TRUE(stack.join('\n').contains("RunGuarded(std::function<void ()> const&)")) << stack.join('\n').toStdString();
+    EXPECT_FALSE(app.stacks[1].isEmpty());
+
+    // A kept copy keeps the frames.
+    try {
+        RaiseFromDeepInside();
+    } catch (const RuntimeException &error) {
+        EXPECT_EQ(error.Clone()->Stack, error.Stack);
+        EXPECT_EQ(error.Stack.first(), "RaiseFromDeepInside()");
+    }
+}
+
 TEST(ApplicationTest, ModalWindowsReturnWhenHiddenAndTheHookAnswersWithoutALoop)
 {
     RecordingApp app;
@@ -160,6 +196,39 @@ TEST(ApplicationTest, ModalWindowsReturnWhenHiddenAndTheHookAnswersWithoutALoop)
     dialog->ShowModal();
     EXPECT_TRUE(dialog->Closed());
     EXPECT_EQ(app.WindowCount(), 0);
+}
+
+TEST(ApplicationTest, AWindowAlreadyShownBecomesModalAndBlocksEveryOtherWindow)
+{
+    RecordingApp app;
+    auto other = NewWindow<PlainWindow>();
+    PushButton button(*other);
+    button.SetBounds(10, 10, 80, 20);
+    int pushed = 0;
+    button.OnAction = [&] { ++pushed; };
+    auto report = NewWindow<PlainWindow>();
+    other->Show();
+    report->Show();
+    ASSERT_TRUE(report->Visible());
+    QWidget *const reportWidget = report->Widget();
+
+    // The user tries to reach the other window while the report is up.
+    int pushedDuring = -1;
+    QWidget *modal = nullptr;
+    QTimer::singleShot(50, [&] {
+        modal = QApplication::activeModalWidget();
+        QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(40, 10));
+        pushedDuring = pushed;
+        report->Close();
+    });
+    report->ShowModal();
+    EXPECT_EQ(modal, reportWidget);
+    EXPECT_EQ(pushedDuring, 0);
+
+    // Afterwards the same click reaches it.
+    QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(pushed, 1);
+    other->Close();
 }
 
 TEST(ApplicationTest, ModalWithinAParentIsASheetOfThatWindowAndOutlivesIt)
