@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 
+#include <QStringList>
+
 namespace SystemDescription {
 
 namespace {

@@ -29,11 +29,11 @@ QString frameName(void *address)
            + QString::number(quintptr(address) - quintptr(info.dli_fbase), 16);
 }
 
-// This function, or a constructor of an exception class (Name::Name( with Name ending in Exception).
-bool isCaptureFrame(const QString &name)
+// A constructor of an exception class, inherited ones included ("NameException::BaseException(").
+bool isExceptionConstructor(const QString &name)
 {
-    static const QRegularExpression constructor(QStringLiteral("^(?:.*::)?(\\w*Exception)::\\1\\("));
-    return name.startsWith(QLatin1String("CallStack(")) || constructor.match(name).hasMatch();
+    static const QRegularExpression constructor(QStringLiteral("^(?:\\w+::)*\\w*Exception::\\w*Exception\\("));
+    return constructor.match(name).hasMatch();
 }
 }
 
@@ -42,11 +42,13 @@ QStringList CallStack()
     void *frames[kMaximumFrames];
     const int count = backtrace(frames, kMaximumFrames);
     QStringList names;
-    for (int i = 0; i < count; ++i) {
-        const QString name = frameName(frames[i]);
-        if (names.isEmpty() && isCaptureFrame(name))
-            continue;
-        names << name;
-    }
-    return names;
+    for (int i = 0; i < count; ++i)
+        names << frameName(frames[i]);
+    // What comes before this function (a sanitizer's own frames) and the constructors that
+    // called it are not where the exception was raised.
+    const qsizetype self = names.indexOf(QStringLiteral("CallStack()"));
+    qsizetype first = self + 1;
+    while (self >= 0 && first < names.size() && isExceptionConstructor(names.at(first)))
+        ++first;
+    return self < 0 ? names : names.mid(first);
 }

@@ -24,7 +24,8 @@ bool Picture::SizeCanBeMade(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return false;
-    return qint64(width) * qint64(height) * 4 < qint64(std::numeric_limits<int>::max());
+    // Both sides are below 2^31, so their product fits in 64 bits.
+    return qint64(width) * qint64(height) < qint64(std::numeric_limits<int>::max()) / 4;
 }
 
 Picture::Picture(std::shared_ptr<QImage> pixels, bool isMask) : pixels(std::move(pixels)), isMask(isMask) {}

@@ -312,7 +312,7 @@ TEST(Render, CaptionNeverTouchesTheMask)
     EXPECT_NE(button.FinalButtonPicture->Image(), pixelsWithout);
 }
 
-TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentred)
+TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentredUnlessTooLargeToMake)
 {
     cButton button;
     button.ButtonWidth = 100;
@@ -326,16 +326,8 @@ TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentred)
     EXPECT_EQ(pixel(*button.FinalButtonPicture, 6, 4), kRed);
     EXPECT_EQ(pixel(*button.FinalButtonPicture, 105, 23), kBlue);
     EXPECT_EQ(button.FinalButtonPicture->Mask()->Image().constScanLine(4)[6], 0);
-}
 
-TEST(Render, AShadowTooLargeToMakeIsLeftOut)
-{
-    // A blur of 30000 pads the shadow by 900 million pixels on each side.
-    cButton button;
-    button.ButtonWidth = 100;
-    setPieces(button, solid(10, 20, kRed), solid(1, 20, kRed), solid(10, 20, kBlue));
-    button.shadowDrawShadow = true;
-    button.shadowOffset = 5;
+    // A shadow too large to make is left out: a blur of 30000 pads by 900 million pixels.
     for (const int blur : {30000, -46340, 2}) {
         SCOPED_TRACE(blur);
         button.shadowBlur = blur;

@@ -115,7 +115,7 @@ TEST(TransportManager, CharactersXmlCannotCarryAreWrittenAsReplacementCharacters
         const char *name;
         QString written, read;
     } cases[] = {
-        {"control characters", QStringLiteral("a\x01b\x0B\x1F"), "a" + fffd + "b" + fffd + fffd},
+        {"control characters", QStringLiteral("a\x01" "b\x0B\x1F"), "a" + fffd + "b" + fffd + fffd},
         {"not characters", QString(QChar(0xFFFE)) + QChar(0xFFFF), fffd + fffd},
         {"halves of a pair", QString(lone[0]) + "x" + lone[1], fffd + "x" + fffd},
         {"what XML carries", QStringLiteral("tab\tline\n\U0001F389\u00e9\uFFFD"),

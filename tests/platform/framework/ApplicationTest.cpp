@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <new>
@@ -212,12 +213,17 @@ TEST(ApplicationTest, AWindowAlreadyShownBecomesModalAndBlocksEveryOtherWindow)
     ASSERT_TRUE(report->Visible());
     QWidget *const reportWidget = report->Widget();
 
+    // A click as the window system delivers it, to the other window where the button is.
+    const auto click = [&] {
+        QWidget *top = button.Widget()->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, button.Widget()->mapTo(top, QPoint(40, 10)));
+    };
     // The user tries to reach the other window while the report is up.
     int pushedDuring = -1;
     QWidget *modal = nullptr;
     QTimer::singleShot(50, [&] {
         modal = QApplication::activeModalWidget();
-        QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(40, 10));
+        click();
         pushedDuring = pushed;
         report->Close();
     });
@@ -226,7 +232,7 @@ TEST(ApplicationTest, AWindowAlreadyShownBecomesModalAndBlocksEveryOtherWindow)
     EXPECT_EQ(pushedDuring, 0);
 
     // Afterwards the same click reaches it.
-    QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(40, 10));
+    click();
     EXPECT_EQ(pushed, 1);
     other->Close();
 }

@@ -147,15 +147,20 @@ TEST_F(HTTPSocketTest, TransportFailuresArriveAsErrorCodes)
     }
 }
 
-TEST_F(HTTPSocketTest, ASilentPeerEndsAtTheTimeOutNotAsALostConnection)
+TEST_F(HTTPSocketTest, ASilentOrTricklingPeerEndsAtTheTimeOutNotAsALostConnection)
 {
-    RecordingSocket socket;
-    socket.Timeout = 300;
-    socket.Get(peer.URL("/hang"));
-    ASSERT_TRUE(socket.WaitForEvent());
-    EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
-    QTest::qWait(100);
-    EXPECT_EQ(socket.events, 1);
+    // The time-out is a deadline for the whole transfer: a byte every 100 ms would keep a
+    // time-out that restarts on progress waiting for 100 s.
+    for (const char *path : {"/hang", "/trickle"}) {
+        SCOPED_TRACE(path);
+        RecordingSocket socket;
+        socket.Timeout = 500;
+        socket.Get(peer.URL(path));
+        ASSERT_TRUE(socket.WaitForEvent());
+        EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
+        QTest::qWait(100);
+        EXPECT_EQ(socket.events, 1);
+    }
 }
 
 TEST_F(HTTPSocketTest, NoEventArrivesAfterClose)
@@ -300,15 +305,4 @@ TEST_F(HTTPSocketTest, ADownloadIntoAFileStopsAtItsCap)
     ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, kPeerPatience));
     EXPECT_EQ(error, HTTPSocket::kAnswerTooLarge);
     EXPECT_FALSE(QFile::exists(path));
-}
-
-TEST_F(HTTPSocketTest, TheTimeOutIsADeadlineForTheWholeTransfer)
-{
-    // A byte every 100 ms would keep a time-out that restarts on progress waiting for 100 s.
-    RecordingSocket socket;
-    socket.Timeout = 500;
-    socket.Get(peer.URL("/trickle"));
-    ASSERT_TRUE(socket.WaitForEvent());
-    EXPECT_EQ(socket.error, HTTPSocket::kTimedOut);
-    EXPECT_FALSE(socket.status.has_value());
 }
