@@ -69,6 +69,10 @@ std::shared_ptr<cButton> ButtonDocument::Read(const std::shared_ptr<FolderItem> 
         button->LoadButton(element->ToString());
         // The first render belongs to the reading: a design that cannot be drawn is not opened.
         button->DrawButton();
+        // With its template's pieces there, a render draws nothing only when the picture
+        // would be too large.
+        if (button->LeftButtonPicture && !button->FinalButtonPicture)
+            return badFormat(errorText, QStringLiteral("The design is too large to be drawn."));
         return button;
     } catch (const RuntimeException &error) {
         return badFormat(errorText,
