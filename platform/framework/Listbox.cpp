@@ -62,7 +62,9 @@ Listbox::Listbox(Window &parent) : Control(parent, new QListWidget(parent.Conten
     widget->setUniformItemSizes(true);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setAttribute(Qt::WA_MacShowFocusRect, UseFocusRing);
-    QObject::connect(widget, &QListWidget::currentRowChanged, widget, [this](int) {
+    // The selection, not the current row, is what the user chose: a click moves the current
+    // row before it selects, so the row is only readable once the selection has changed.
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [this] {
         if (!settingByCode)
             RunGuarded([this] { Change(); });
     });
@@ -159,7 +161,12 @@ QString Listbox::Cell(int row, int column) const
 
 int Listbox::ListIndex() const
 {
-    return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1;
+    // The first selected row.
+    int first = -1;
+    for (const QModelIndex &index : list()->selectionModel()->selectedIndexes())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
 }
 
 void Listbox::SetListIndex(int row)

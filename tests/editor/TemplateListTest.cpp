@@ -2,9 +2,15 @@
 
 #include "ButtonStyleList.h"
 #include "Graphics.h"
+#include "ScriptedDialogService.h"
+#include "WNDMain.h"
 #include "Window.h"
 #include "cButton.h"
+#include "cButtonEditor.h"
 #include "cButtonPreview.h"
+
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +26,10 @@ protected:
         ASSERT_EQ(application.templates.size(), 3u);
         window = NewWindow<Window>();
         list = std::make_unique<ButtonStyleList>(*window);
-        list->OnChange = [this] { ++changes; };
+        list->OnChange = [this] {
+            ++changes;
+            chosen = list->ListIndex();
+        };
         list->Open();
     }
 
@@ -28,7 +37,17 @@ protected:
     std::shared_ptr<Window> window;
     std::unique_ptr<ButtonStyleList> list;
     int changes = 0;
+    int chosen = -2;
 };
+
+// Clicks the middle of a row of the list as the user does, on the list's viewport.
+void clickRow(Listbox &list, int row)
+{
+    auto *widget = static_cast<QListWidget *>(list.Widget());
+    const QRect cell = widget->visualItemRect(widget->item(row));
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, cell.center());
+}
 
 TEST_F(TemplateListTest, OpensWithOneRowPerTemplateOfTheApplication)
 {
@@ -85,6 +104,41 @@ TEST_F(TemplateListTest, SelectButtonFindsTheTemplateIgnoringLetterCase)
     list->SelectButton(button);
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TemplateListTest, TheUsersClicksAndArrowKeysRaiseChangeWithTheChosenRow)
+{
+    window->SetHeight(400);
+    list->SetBounds(0, 0, 160, 400);
+    clickRow(*list, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(list->ListIndex(), 2);
+
+    // The chosen row again changes nothing.
+    clickRow(*list, 2);
+    EXPECT_EQ(changes, 1);
+
+    QTest::keyClick(list->Widget(), Qt::Key_Up);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(chosen, 1);
+    clickRow(*list, 0);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(TemplateListTest, ClickingATemplateInTheEditorAppliesIt)
+{
+    const auto dialogs = ScriptedDialogService::Install();
+    const auto editor = NewWindow<WNDMain>();
+    ASSERT_EQ(editor->ButtonEditor->MyButton->GetTheme(), "Alpha");
+    editor->SetModified(false);
+    clickRow(*editor->LSTStyles, 2);
+    EXPECT_EQ(editor->ButtonEditor->MyButton->GetTheme(), "Gamma");
+    EXPECT_TRUE(editor->Modified());
+    editor->SetModified(false);
+    editor->Close();
+    SetDialogService(nullptr);
 }
 
 }
