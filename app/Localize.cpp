@@ -24,6 +24,13 @@ QString kCantFindHelpExpl()
                   QStringLiteral("The manual is included in the ^0 folder. If you do not have it, you can go to ")
                       + QString::fromUtf8(Product::kWebHost) + QStringLiteral(" and download it again."));
 }
+QString kCantOpenHelp() { return Lookup(QStringLiteral("kCommonStrings.kCantOpenHelp"), QStringLiteral("The Manual Could Not Be Opened")); }
+QString kCantOpenHelpExpl()
+{
+    return Lookup(QStringLiteral("kCommonStrings.kCantOpenHelpExpl"),
+                  QStringLiteral("No program of this system could show the manual, \"^0\". Install a PDF viewer, or open the file with "
+                                 "one of your programs."));
+}
 }
 
 namespace AboutWinConstants {

@@ -22,6 +22,9 @@ QString kOpenError_CantRead();
 namespace kCommonStrings {
 QString kCantFindHelp();
 QString kCantFindHelpExpl();
+// When no program of the system shows the manual; "^0" is the manual's file.
+QString kCantOpenHelp();
+QString kCantOpenHelpExpl();
 }
 
 namespace AboutWinConstants {

@@ -61,7 +61,9 @@ void App::OpenHelp()
     // The empty path is the folder that holds the application bundle.
     const auto manual = Checked(GetFolderItem(QString())).Child(kManualName);
     if (FileCommands::FileIsOK(manual)) {
-        Launch(manual, true);
+        if (!Launch(manual, true))
+            MsgBox(kCommonStrings::kCantOpenHelp() + EndOfLine() + EndOfLine()
+                   + Replace(kCommonStrings::kCantOpenHelpExpl(), QStringLiteral("^0"), manual->AbsolutePath()));
         return;
     }
     const auto executable = ExecutableFile();

@@ -154,6 +154,18 @@ QString WNDSubmit::kBetaSendEmailExpl()
                             QStringLiteral("Your default email client will be opened and you will be able to send the report by email"));
 }
 
+QString WNDSubmit::kBetaMailNotOpened()
+{
+    return Localize::Lookup(QStringLiteral("WNDSubmit.kBetaMailNotOpened"), QStringLiteral("Your Email Program Could Not Be Opened"));
+}
+
+QString WNDSubmit::kBetaMailNotOpenedExpl()
+{
+    return Localize::Lookup(QStringLiteral("WNDSubmit.kBetaMailNotOpenedExpl"),
+                            QStringLiteral("The report is still in the feedback window. You can try again later, or copy "
+                                           "its details into an email of your own."));
+}
+
 QString WNDSubmit::typeOfCPU(int32_t code)
 {
     return SystemDescription::typeOfCPU(code);
@@ -260,8 +272,14 @@ void WNDSubmit::SendByEmailMsg()
         return;
 
     const QString subject = RunningApplication::ExecutableDisplayName() + QStringLiteral(" feedback");
-    ShowURL(QStringLiteral("mailto:") + StringFunctions::EncodeURL(WebSettings::FeedbackMail()) + QStringLiteral("?subject=") +
-            StringFunctions::EncodeURL(subject) + QStringLiteral("&body=") + StringFunctions::EncodeURL(mailBody(date)));
+    const QString mail = QStringLiteral("mailto:") + StringFunctions::EncodeURL(WebSettings::FeedbackMail()) +
+                         QStringLiteral("?subject=") + StringFunctions::EncodeURL(subject) + QStringLiteral("&body=") +
+                         StringFunctions::EncodeURL(mailBody(date));
+    // Without a mail program the report would be lost with the window: it stays open.
+    if (!ShowURL(mail)) {
+        MsgBox(kBetaMailNotOpened() + EndOfLine() + EndOfLine() + kBetaMailNotOpenedExpl());
+        return;
+    }
     Close();
 }
 

@@ -30,12 +30,15 @@ public:
     static QString kBetaError();
     static QString kBetaSendByEmail();
     static QString kBetaSendEmailExpl();
+    static QString kBetaMailNotOpened();
+    static QString kBetaMailNotOpenedExpl();
 
     static QString typeOfCPU(int32_t code);
     static QString GetSystem();
     static QString GetCPU();
 
-    // Offers the e-mail; when the user accepts, hands the mail to the mail program and closes.
+    // Offers the e-mail; when the user accepts, hands the mail to the mail program and closes,
+    // or, when no mail program takes it, says so and stays open.
     void SendByEmailMsg();
 
     // The fields posted by Send, in their order.

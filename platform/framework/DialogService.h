@@ -45,9 +45,11 @@ public:
     virtual bool PageSetup(PrinterSetup &setup) = 0;
     virtual bool Print(PrinterSetup &setup, Window *within) = 0;
 
-    virtual void ShowURL(const QString &url) = 0;
+    // Opens a web or mail address with the user's program for it; False when the desktop
+    // could not (no such program, or it failed to start).
+    virtual bool ShowURL(const QString &url) = 0;
     virtual void Beep() = 0;
-    // Opens a file with its default application; False when that failed.
+    // Opens a file with its default application; False when the desktop could not.
     virtual bool Launch(const std::shared_ptr<FolderItem> &file, bool activate) = 0;
     // Starts a program directly with its arguments (never through a shell);
     // False when it could not be started.

@@ -8,9 +8,9 @@ void MsgBox(const QString &text)
     Dialogs().MsgBox(text);
 }
 
-void ShowURL(const QString &url)
+bool ShowURL(const QString &url)
 {
-    Dialogs().ShowURL(url);
+    return Dialogs().ShowURL(url);
 }
 
 void Beep()

@@ -12,9 +12,10 @@ class Window;
 // The framework's simple dialogs and desktop services, all through the
 // DialogService seam.
 void MsgBox(const QString &text);
-void ShowURL(const QString &url);
+// False when the desktop could not open the address.
+bool ShowURL(const QString &url);
 void Beep();
-// Opens a file with its default application.
+// Opens a file with its default application; False when the desktop could not.
 bool Launch(const std::shared_ptr<FolderItem> &file, bool activate = true);
 // The system's answer to a four-character selector; False when it has none.
 bool Gestalt(const QString &selector, int &response);

@@ -1,5 +1,6 @@
 #include "QtDialogService.h"
 
+#include "DesktopOpener.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "MessageDialog.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 QWidget *parentWidget(Window *within)
@@ -185,9 +184,9 @@ bool QtDialogService::Print(PrinterSetup &setup, Window *within)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDialogService::ShowURL(const QString &url)
+bool QtDialogService::ShowURL(const QString &url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    return DesktopOpener::Open(url);
 }
 
 void QtDialogService::Beep()
@@ -197,9 +196,7 @@ void QtDialogService::Beep()
 
 bool QtDialogService::Launch(const std::shared_ptr<FolderItem> &file, bool)
 {
-    if (!file)
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file->AbsolutePath()));
+    return file && DesktopOpener::Open(file->AbsolutePath());
 }
 
 bool QtDialogService::StartProgram(const QString &program, const QStringList &arguments)

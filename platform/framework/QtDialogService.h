@@ -15,7 +15,7 @@ public:
     bool SelectColor(int &rgb, const QString &prompt) override;
     bool PageSetup(PrinterSetup &setup) override;
     bool Print(PrinterSetup &setup, Window *within) override;
-    void ShowURL(const QString &url) override;
+    bool ShowURL(const QString &url) override;
     void Beep() override;
     bool Launch(const std::shared_ptr<FolderItem> &file, bool activate) override;
     bool StartProgram(const QString &program, const QStringList &arguments) override;

@@ -120,12 +120,13 @@ bool ScriptedDialogService::Print(PrinterSetup &, Window *within)
     return takeAnswer(PrintAnswers, false);
 }
 
-void ScriptedDialogService::ShowURL(const QString &url)
+bool ScriptedDialogService::ShowURL(const QString &url)
 {
     Call call;
     call.kind = QStringLiteral("ShowURL");
     call.text = url;
     Calls.push_back(call);
+    return ShowURLSucceeds;
 }
 
 void ScriptedDialogService::Beep()

@@ -40,6 +40,7 @@ public:
     std::map<QString, int> GestaltAnswers; // a selector missing here fails
     QString SystemVersionAnswer;
     bool LaunchSucceeds = true;
+    bool ShowURLSucceeds = true;
     bool StartProgramSucceeds = true;
     // Runs when a message dialog is shown, before it answers (may be empty).
     std::function<void(const MessageDialog &)> OnMessageDialog;
@@ -56,7 +57,7 @@ public:
     bool SelectColor(int &rgb, const QString &prompt) override;
     bool PageSetup(PrinterSetup &setup) override;
     bool Print(PrinterSetup &setup, Window *within) override;
-    void ShowURL(const QString &url) override;
+    bool ShowURL(const QString &url) override;
     void Beep() override;
     bool Launch(const std::shared_ptr<FolderItem> &file, bool activate) override;
     bool StartProgram(const QString &program, const QStringList &arguments) override;

@@ -102,6 +102,15 @@ TEST_F(AppTest, HelpOpensTheManualBesideTheBundleOrSaysItIsMissing)
     ASSERT_EQ(dialogs->CountOf("Launch"), 1);
     EXPECT_EQ(dialogs->CallsOf("Launch")[0].text, manual);
     EXPECT_EQ(dialogs->CountOf("MsgBox"), 1);
+
+    // No program of the system shows PDF files: the message names the manual's file.
+    dialogs->LaunchSucceeds = false;
+    app->HelpDocumentation_Action();
+    EXPECT_EQ(dialogs->CountOf("Launch"), 2);
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 2);
+    EXPECT_EQ(dialogs->CallsOf("MsgBox")[1].text, "The Manual Could Not Be Opened\n\nNo program of this system could show "
+                                                  "the manual, \"" + manual + "\". Install a PDF viewer, or open the file "
+                                                  "with one of your programs.");
 }
 
 TEST_F(AppTest, EveryNewOrOpenedDocumentGetsOneEditorWindow)

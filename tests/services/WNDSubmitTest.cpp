@@ -251,6 +251,26 @@ TEST_F(FeedbackWindow, AnAnswerOfMoreThan64KiBIsRefused)
     }
 }
 
+TEST_F(FeedbackWindow, AMailThatNoProgramTakesKeepsTheWindowAndItsText)
+{
+    answerWith(404, "gone");
+    dialogs->MessageDialogAnswers = {Button::Action};
+    dialogs->ShowURLSucceeds = false;
+    auto window = filledWindow();
+    window->PushButton1.Push();
+    ASSERT_TRUE(answered(window));
+    EXPECT_EQ(shownURLs().size(), 1u);
+    EXPECT_FALSE(window->Closed());
+    EXPECT_EQ(window->txtName.Text(), name);
+    EXPECT_EQ(window->txtComment.Text(), comment);
+    EXPECT_EQ(window->lblStatus.Text(), "Unable To Send. Error: 404");
+    const auto boxes = dialogs->CallsOf("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, "Your Email Program Could Not Be Opened\n\nThe report is still in the feedback window. "
+                                  "You can try again later, or copy its details into an email of your own.");
+    window->Close();
+}
+
 TEST_F(FeedbackWindow, ClosingAbortsThePost)
 {
     // An answer that would offer the mail, if it reached the window.
