@@ -32,6 +32,12 @@ QString OnOpenVersionCheck::kNoNewVersionExpl()
                             QStringLiteral("This version of ^0 is the latest version available."));
 }
 
+QString OnOpenVersionCheck::kCheckFailed()
+{
+    return Localize::Lookup(QStringLiteral("OnOpenVersionCheck.kCheckFailed"),
+                            QStringLiteral("Unable to check for a newer version"));
+}
+
 void OnOpenVersionCheck::CheckForUpdate()
 {
     auto check = std::make_shared<OnOpenVersionCheck>();
@@ -46,6 +52,18 @@ void OnOpenVersionCheck::Finished(int code)
         offerNewVersion();
     else if (code == MacPADVersionCheckSocket::kNoNewVersion && ShowOnNoUpdate)
         tellLatest();
+    else if (code != MacPADVersionCheckSocket::kNoNewVersion && ShowOnNoUpdate)
+        tellFailure();
+}
+
+void OnOpenVersionCheck::Error(int code)
+{
+    // A connection the server dropped ends a check quietly; the user who asked still hears of it.
+    if (code == kConnectionLost && ShowOnNoUpdate) {
+        returnError(kSocketError, QStringLiteral("Socket error ") + QString::number(code));
+        return;
+    }
+    MacPADVersionCheckSocket::Error(code);
 }
 
 void OnOpenVersionCheck::offerNewVersion()
@@ -71,4 +89,9 @@ void OnOpenVersionCheck::offerNewVersion()
 void OnOpenVersionCheck::tellLatest()
 {
     MsgBox(kNoNewVersion() + EndOfLine() + EndOfLine() + Replace(kNoNewVersionExpl(), QStringLiteral("^0"), RunningApplication::ExecutableDisplayName()));
+}
+
+void OnOpenVersionCheck::tellFailure()
+{
+    MsgBox(kCheckFailed() + EndOfLine() + EndOfLine() + ErrorMessage());
 }

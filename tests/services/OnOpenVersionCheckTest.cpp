@@ -37,13 +37,14 @@ protected:
     }
 
     // Starts a check as the menu command does (nobody keeps it) and waits until it is gone.
+    // A path alone is asked of the peer.
     void check(const QString &path, bool showOnNoUpdate = true, int timeout = HTTPSocket::DefaultTimeout())
     {
         {
             auto check = std::make_shared<CountedCheck>();
             check->ShowOnNoUpdate = showOnNoUpdate;
             check->Timeout = timeout;
-            check->CheckVersion(peer.URL(path), "1.0.0");
+            check->CheckVersion(path.startsWith('/') ? peer.URL(path) : path, "1.0.0");
         }
         ASSERT_TRUE(QTest::qWaitFor([] { return CountedCheck::live == 0; }, timeout + kPeerPatience));
     }
@@ -108,11 +109,34 @@ TEST_F(UpdateCheckDialog, TheLatestVersionIsToldOnlyWhenAsked)
     EXPECT_TRUE(dialogs->Calls.empty());
 }
 
-TEST_F(UpdateCheckDialog, FailuresShowNothing)
+TEST_F(UpdateCheckDialog, FailuresAreToldWithTheirErrorTextOnlyWhenAsked)
 {
-    for (const char *path : {"/missing.plist", "/notxml.txt", "/noversion.plist", "/close", "/hang"}) {
-        SCOPED_TRACE(path);
-        check(path, true, 300);
+    struct Case
+    {
+        const char *path;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"/missing.plist", "404 error returned from server"},
+        {"/notxml.txt", "File was not valid XML"},
+        {"/noversion.plist", "productVersion tag was not found"},
+        {"/close", "Socket error 102"},
+        {"/hang", "Socket error 104"},
+        // No server where the description should be: the network is absent.
+        {"http://127.0.0.1:1/pads/vellumarkPAD.plist", "Socket error 100"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs->Calls.clear();
+        check(c.path, true, 300);
+        const auto boxes = dialogs->CallsOf("MsgBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().text, QString("Unable to check for a newer version\n\n") + c.error);
+        EXPECT_EQ(dialogs->Calls.size(), 1u);
+
+        // A check nobody asked for stays silent.
+        dialogs->Calls.clear();
+        check(c.path, false, 300);
         EXPECT_TRUE(dialogs->Calls.empty());
     }
 }
