@@ -31,6 +31,13 @@ TEST(InstallTest, InstallsTheBundleACommandADesktopEntryAndTheDocumentType)
     const QByteArray desktop = entry.readAll();
     EXPECT_TRUE(desktop.contains("\nExec=vellumark %F\n"));
     EXPECT_TRUE(desktop.contains("\nMimeType=application/x-vellumark-button;\n"));
+    // Debian's validator of desktop entries accepts it without a remark.
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start("desktop-file-validate", {entry.fileName()});
+    ASSERT_TRUE(validate.waitForFinished(60000)) << "desktop-file-validate (desktop-file-utils) is missing";
+    EXPECT_EQ(validate.exitCode(), 0);
+    EXPECT_EQ(validate.readAll().toStdString(), "");
 
     const QString types = prefix + "/share/mime/packages/com.tolv.vellumark.xml";
     EXPECT_EQ(QProcess::execute("xmllint", {"--noout", types}), 0);
