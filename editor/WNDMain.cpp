@@ -24,6 +24,7 @@
 #include "Strings.h"
 #include "TextOutputStream.h"
 #include "WNDSaveButton.h"
+#include "WindowPlacement.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
 #include "cButton.h"
@@ -102,6 +103,7 @@ WNDMain::WNDMain()
     CloseButton = true;
     MinimizeIcon = true;
     ZoomIcon = false;
+    Placement = WindowPlacement::kStagger;
     SetTitle(QStringLiteral("TOLV Vellumark"));
 
     ButtonEditor = std::make_unique<cButtonEditor>(*this);

@@ -14,6 +14,7 @@
 #include "RuntimeException.h"
 #include "StaticText.h"
 #include "Strings.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ AboutWindow::AboutWindow()
     CloseButton = true;
     MinimizeIcon = true;
     ZoomIcon = false;
+    Placement = WindowPlacement::kMainScreen;
     // Show lays it out first.
     VisibleAtOpen = false;
     createControls();
@@ -147,6 +149,14 @@ bool AboutWindow::FileClose_Action()
 {
     Close();
     return false;
+}
+
+bool AboutWindow::KeyDown(const QString &key)
+{
+    if (key != QChar(27))
+        return false;
+    Close();
+    return true;
 }
 
 void AboutWindow::SetCreditsFieldText(const QString &text, bool useStyles)

@@ -33,6 +33,8 @@ public:
     void StatAppName_Open();
     void StatAppVersion_Open();
     bool FileClose_Action();
+    // Escape closes the window.
+    bool KeyDown(const QString &key) override;
 
     // Puts text into the credits field; with useStyles the tags <b>, </b>, <i>, </i>,
     // <font ..."size"...> and </font> become styles and every tag is removed.

@@ -8,11 +8,14 @@
 #include "Picture.h"
 #include "RuntimeException.h"
 #include "UnhandledExceptionGuard.h"
+#include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,6 +23,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -91,6 +95,17 @@ protected:
         painter.drawImage(content->pos(), picture->Image());
     }
 
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        bool handled = false;
+        if (Window *window = owner; window && !window->closed && !event->text().isEmpty()) {
+            auto self = window->weak_from_this().lock();
+            RunGuarded([window, event, &handled] { handled = window->KeyDown(event->text()); });
+        }
+        if (!handled)
+            QWidget::keyPressEvent(event);
+    }
+
     void hideEvent(QHideEvent *event) override
     {
         QWidget::hideEvent(event);
@@ -119,6 +134,31 @@ std::function<void(Window &)> &modalHook()
 {
     static std::function<void(Window &)> hook;
     return hook;
+}
+
+// The window the next staggered window is placed from.
+std::weak_ptr<Window> &lastStaggered()
+{
+    static std::weak_ptr<Window> window;
+    return window;
+}
+
+QMargins shownFrameMargins(const QWidget *window)
+{
+    return window->isVisible() && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+// The title bar and borders the window manager puts around a window: its own once it is on
+// screen, else those of another window on screen, else a generous guess, so that a frame
+// placed with them is never larger than the real one.
+QMargins frameMargins(const QWidget *window)
+{
+    if (const QMargins own = shownFrameMargins(window); !own.isNull())
+        return own;
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (const QMargins margins = shownFrameMargins(other); !margins.isNull())
+            return margins;
+    return QMargins(8, 40, 8, 8);
 }
 }
 
@@ -194,14 +234,48 @@ int Window::Height() const
 
 void Window::SetLeft(int value)
 {
+    placed = true;
     if (widget)
         widget->setGeometry(value, Top(), widget->width(), widget->height());
 }
 
 void Window::SetTop(int value)
 {
+    placed = true;
     if (widget)
         widget->setGeometry(Left(), value, widget->width(), widget->height());
+}
+
+QRect Window::frameRect() const
+{
+    return widget ? widget->geometry().marginsAdded(frameMargins(widget.get())) : QRect();
+}
+
+void Window::placeOnScreen(const Window *parent)
+{
+    placed = true;
+    auto kind = WindowPlacement::Kind(Placement);
+    QRect anchor;
+    if (parent) {
+        kind = WindowPlacement::kParentWindow;
+        anchor = parent->frameRect();
+    } else if (kind == WindowPlacement::kStagger) {
+        if (const auto previous = lastStaggered().lock(); previous && previous.get() != this && previous->Visible())
+            anchor = previous->frameRect();
+        lastStaggered() = weak_from_this();
+    } else if (kind == WindowPlacement::kParentWindow || kind == WindowPlacement::kParentWindowScreen) {
+        // The parent of a window shown on its own is the front window.
+        if (auto *app = CurrentApplication())
+            for (int i = 0; i < app->WindowCount() && anchor.isEmpty(); ++i)
+                if (const auto other = app->WindowAt(i); other && other.get() != this && other->Visible())
+                    anchor = other->frameRect();
+    }
+    const QMargins margins = frameMargins(widget.get());
+    QRect content = WindowPlacement::Place(kind, widget->size().grownBy(margins), anchor).marginsRemoved(margins);
+    // Only a window the user may resize is made smaller to fit, and never below its limits.
+    const QSize smallest = Resizeable ? QSize(MinWidth, MinHeight + menuBarHeight()) : widget->size();
+    content.setSize(content.size().expandedTo(smallest));
+    widget->setGeometry(content);
 }
 
 void Window::SetWidth(int value)
@@ -254,6 +328,8 @@ void Window::Show()
     // Showing a minimised window brings it back from the dock.
     if (widget->isMinimized())
         widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    if (!placed)
+        placeOnScreen(nullptr);
     widget->show();
     // The headless platform cannot raise windows; the list order is ours anyway.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -364,6 +440,8 @@ void Window::ShowModalWithin(Window &parent)
     } else {
         widget->setWindowModality(Qt::ApplicationModal);
     }
+    if (!placed && &parent != this)
+        placeOnScreen(&parent);
     runModal();
     detachFromParent();
 }

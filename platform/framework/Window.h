@@ -11,6 +11,7 @@ class Control;
 class Graphics;
 class MenuBar;
 class MenuBarView;
+class QRect;
 class QWidget;
 class WindowWidget;
 
@@ -39,6 +40,8 @@ public:
     virtual void Resized() {}
     virtual void Activate() {}
     virtual void Deactivate() {}
+    // A key that no control of the window took (its text: Chr(27) for Escape); True when handled.
+    virtual bool KeyDown(const QString & /*key*/) { return false; }
 
     // The title without the modified mark.
     QString Title() const { return title; }
@@ -65,6 +68,9 @@ public:
     bool CloseButton = true;
     // Shown when the window opens (the default) or only when Show is called.
     bool VisibleAtOpen = true;
+    // Where the window goes when it is first shown (WindowPlacement::Kind), unless code has
+    // placed it. A window shown modally within a parent is centred on the parent.
+    int Placement = 0;
 
     bool Visible() const;
     void Show();
@@ -147,6 +153,8 @@ private:
     // The height of the menu bar and the shown toolbar above the content.
     int menuBarHeight() const;
     void keepContentHeight(int height);
+    void placeOnScreen(const Window *parent);
+    QRect frameRect() const;
     void contentResized();
     void setOuterSize(int width, int height);
     void deliverSize();
@@ -164,6 +172,7 @@ private:
     bool closed = false;
     bool opened = false;
     bool inModal = false;
+    bool placed = false;
     int lastWidth = 0;
     int lastHeight = 0;
 };

@@ -6,7 +6,11 @@
 #include "EditField.h"
 #include "Graphics.h"
 #include "MenuBar1.h"
+#include "Screens.h"
 #include "StaticText.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,21 @@ TEST_F(AboutWindowTest, HelpAboutShowsTheShortLayoutAndTheSameWindowEachTime)
     about->FileClose_Action();
     EXPECT_TRUE(about->Closed());
     EXPECT_NE(AboutWindow::Shared(), about);
+}
+
+TEST_F(AboutWindowTest, OpensCentredOnTheMainScreenAndEscapeClosesIt)
+{
+    // A panel holds the top 30 pixels of the main screen.
+    SetScreensForTesting({{0, 0, 1280, 900, 0, 30, 1280, 870}});
+    app->HelpAbout_Action();
+    const auto about = AboutWindow::Shared();
+    const QRect frame = about->Widget()->frameGeometry();
+    EXPECT_TRUE(QRect(0, 30, 1280, 870).contains(frame)) << frame.x() << "," << frame.y();
+    EXPECT_LE(std::abs(about->Left() + about->Width() / 2 - 640), 1);
+
+    QTest::keyClick(about->Widget(), Qt::Key_Escape);
+    EXPECT_TRUE(about->Closed());
+    SetScreensForTesting({});
 }
 
 TEST_F(AboutWindowTest, IconIsDrawnAt64By64)
