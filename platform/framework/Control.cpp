@@ -5,20 +5,17 @@
 
 #include <QEvent>
 
-Control::Control(::Window &parent, QWidget *controlWidget) : widget(controlWidget), window(&parent)
+Control::Control(::Window &parent, QWidget *controlWidget) : WindowControl(&parent), widget(controlWidget)
 {
     if (widget) {
         widget->setParent(parent.ContentWidget());
         widget->show();
     }
-    parent.AddControl(this);
     applyGeometry();
 }
 
 Control::~Control()
 {
-    if (window)
-        window->RemoveControl(this);
     if (widget)
         delete widget.data();
 }
@@ -80,6 +77,11 @@ void Control::SetFocus()
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+bool Control::Active() const
+{
+    return widget && widget->isActiveWindow();
+}
+
 bool Control::HasFocus() const
 {
     return widget && widget->hasFocus();
@@ -133,11 +135,6 @@ void Control::WindowResized(int oldWidth, int oldHeight, int newWidth, int newHe
     }
     if (LockRight || LockBottom)
         applyGeometry();
-}
-
-void Control::WindowGone()
-{
-    window = nullptr;
 }
 
 void Control::applyGeometry()

@@ -1,27 +1,25 @@
 #pragma once
 
+#include "ControlPointer.h"
+#include "WindowControl.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class Window;
-
-// The base of every control. Geometry is logical, in window coordinates, and
-// may go to 0 or below without clamping; the Qt widget shows what is visible
-// of it. Events that the holding window implements are std::function members
+// The base of every control that the window shows. Geometry is logical, in window
+// coordinates, and may go to 0 or below without clamping (it reads back exactly what
+// was written); the Qt widget shows what is visible of it. Events that the holding window implements are std::function members
 // named On<Event>; a control class that implements an event itself overrides
 // the virtual method of the event's name (the default raises On<Event>).
-class Control
+class Control : public WindowControl
 {
 public:
     Control(Window &parent, QWidget *widget);
-    virtual ~Control();
-    Control(const Control &) = delete;
-    Control &operator=(const Control &) = delete;
+    ~Control() override;
 
-    QString Name;
     // Which panel of a page panel the control belongs to.
     int TabPanelIndex = 0;
     // A locked edge keeps its distance to the window's edge when the window is resized.
@@ -41,20 +39,20 @@ public:
     void SetVisible(bool value);
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    // The enclosing control (a group box or panel), nullptr on the window itself.
+    // The enclosing control (a group box or panel), nullptr on the window itself
+    // (and once the enclosing control is destroyed).
     Control *Parent() const { return parentControl; }
     void SetParent(Control *control);
-
-    // The holding window; nullptr once the window is gone.
-    ::Window *ParentWindow() const { return window; }
+    // Whether the control's window is the active window.
+    bool Active() const;
 
     void SetFocus();
     bool HasFocus() const;
     void Refresh();
 
     // Events raised for the holder.
-    virtual void Open();
-    virtual void Close();
+    void Open() override;
+    void Close() override;
     virtual void GotFocus();
     virtual void LostFocus();
 
@@ -65,17 +63,15 @@ public:
 
     QWidget *Widget() const { return widget; }
 
-    // Called by the window.
+    // Called by the window: applies the locks.
     void WindowResized(int oldWidth, int oldHeight, int newWidth, int newHeight);
-    void WindowGone();
 
 protected:
     void applyGeometry();
 
 private:
     QPointer<QWidget> widget;
-    ::Window *window = nullptr;
-    Control *parentControl = nullptr;
+    ControlPointer<Control> parentControl;
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool enabled = true;

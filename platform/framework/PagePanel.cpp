@@ -38,7 +38,7 @@ PagePanel::~PagePanel()
     // The filter goes first; members that outlive it must not call it.
     if (::Window *holder = ParentWindow())
         for (int i = 0; i < holder->ControlCount(); ++i)
-            if (Control *control = holder->ControlAt(i); control && control->Widget())
+            if (auto *control = dynamic_cast<Control *>(holder->ControlAt(i)); control && control->Widget())
                 control->Widget()->removeEventFilter(filter.get());
 }
 
@@ -78,7 +78,7 @@ void PagePanel::applyPages()
     if (!holder)
         return;
     for (int i = 0; i < holder->ControlCount(); ++i) {
-        Control *control = holder->ControlAt(i);
+        auto *control = dynamic_cast<Control *>(holder->ControlAt(i));
         if (!control || !control->Widget() || !onPanel(*control))
             continue;
         QWidget *widget = control->Widget();

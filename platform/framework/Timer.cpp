@@ -4,7 +4,15 @@
 
 #include <QTimer>
 
-Timer::Timer() : timer(std::make_unique<QTimer>())
+Timer::Timer() : Timer(nullptr)
+{
+}
+
+Timer::Timer(Window &parent) : Timer(&parent)
+{
+}
+
+Timer::Timer(Window *parent) : WindowControl(parent), timer(std::make_unique<QTimer>())
 {
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { fire(); });

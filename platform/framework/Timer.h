@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowControl.h"
+
 #include <functional>
 #include <memory>
 
@@ -8,15 +10,15 @@ class QTimer;
 // A timer on the event loop. Mode 0 off, 1 fires once and then switches
 // itself off, 2 fires every Period milliseconds. Action runs on the main
 // thread; an exception it raises goes to the application's UnhandledException.
-class Timer
+// A timer made for a window is one of the window's (non-visual) controls.
+class Timer : public WindowControl
 {
 public:
     enum { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
 
     Timer();
-    virtual ~Timer();
-    Timer(const Timer &) = delete;
-    Timer &operator=(const Timer &) = delete;
+    explicit Timer(Window &parent);
+    ~Timer() override;
 
     int Mode() const { return mode; }
     void SetMode(int value);
@@ -29,6 +31,7 @@ public:
     std::function<void()> OnAction;
 
 private:
+    explicit Timer(Window *parent);
     void restart();
     void fire();
     std::unique_ptr<QTimer> timer;

@@ -170,8 +170,8 @@ Window::Window() : widget(std::make_unique<WindowWidget>(this))
 
 Window::~Window()
 {
-    for (Control *control : controls)
-        control->WindowGone();
+    for (WindowControl *control : controls)
+        control->windowGone();
     menuView.reset();
     detachChildWindows();
     if (widget) {
@@ -378,7 +378,7 @@ void Window::finishClose()
     auto self = weak_from_this().lock();
     closed = true;
     RunGuarded([this] { CloseEvent(); });
-    for (Control *control : std::vector<Control *>(controls))
+    for (WindowControl *control : std::vector<WindowControl *>(controls))
         RunGuarded([control] { control->Close(); });
     // Out of the list before Close returns: Revert To Saved looks for open windows next.
     if (auto *app = CurrentApplication())
@@ -574,16 +574,16 @@ bool Window::RunMenuHandler(const QString &itemName)
     return true;
 }
 
-Control *Window::ControlAt(int index) const
+WindowControl *Window::ControlAt(int index) const
 {
     if (index < 0 || index >= ControlCount())
         throw OutOfBoundsException(QStringLiteral("Control index %1 out of range").arg(index));
     return controls[size_t(index)];
 }
 
-Control *Window::ControlNamed(const QString &name) const
+WindowControl *Window::ControlNamed(const QString &name) const
 {
-    for (Control *control : controls)
+    for (WindowControl *control : controls)
         if (control->Name.compare(name, Qt::CaseInsensitive) == 0)
             return control;
     return nullptr;
@@ -612,19 +612,19 @@ void Window::OpenWindow()
     opened = true;
     if (auto *app = CurrentApplication())
         app->WindowOpened(shared_from_this());
-    for (Control *control : std::vector<Control *>(controls))
+    for (WindowControl *control : std::vector<WindowControl *>(controls))
         RunGuarded([control] { control->Open(); });
     RunGuarded([this] { HandleOpen(); });
     if (VisibleAtOpen && !closed)
         Show();
 }
 
-void Window::AddControl(Control *control)
+void Window::AddControl(WindowControl *control)
 {
     controls.push_back(control);
 }
 
-void Window::RemoveControl(Control *control)
+void Window::RemoveControl(WindowControl *control)
 {
     controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
 }
@@ -635,8 +635,10 @@ void Window::contentResized()
     const int newHeight = Height();
     if (newWidth == lastWidth && newHeight == lastHeight)
         return;
-    for (Control *control : controls)
-        control->WindowResized(lastWidth, lastHeight, newWidth, newHeight);
+    // The locks first, so the window's own events see the controls in their new places.
+    for (WindowControl *item : controls)
+        if (auto *control = dynamic_cast<Control *>(item))
+            control->WindowResized(lastWidth, lastHeight, newWidth, newHeight);
     lastWidth = newWidth;
     lastHeight = newHeight;
     if (!opened || closed)

@@ -13,6 +13,7 @@ class MenuBar;
 class MenuBarView;
 class QRect;
 class QWidget;
+class WindowControl;
 class WindowWidget;
 
 // A top-level window. Created with NewWindow<T>(...), which opens it: the
@@ -66,6 +67,8 @@ public:
     bool ZoomIcon = false;
     bool MinimizeIcon = true;
     bool CloseButton = true;
+    // The frame type by number: 0 document window, 9 metal (textured) window.
+    int Frame = 0;
     // Shown when the window opens (the default) or only when Show is called.
     bool VisibleAtOpen = true;
     // Where the window goes when it is first shown (WindowPlacement::Kind), unless code has
@@ -112,10 +115,10 @@ public:
     // The window's part of the menu update (raises EnableMenuItems).
     void UpdateMenuItems() { HandleEnableMenuItems(); }
 
-    // Every control of the window, in creation order.
+    // Every control of the window, non-visual ones (timers) included, in creation order.
     int ControlCount() const { return int(controls.size()); }
-    Control *ControlAt(int index) const;
-    Control *ControlNamed(const QString &name) const;
+    WindowControl *ControlAt(int index) const;
+    WindowControl *ControlNamed(const QString &name) const;
 
     // Repaints the window (and its controls).
     void Refresh();
@@ -132,9 +135,9 @@ public:
     // longer visible afterwards, the loop is not entered.
     static void SetModalHook(std::function<void(Window &)> hook);
 
-    // Called by Control.
-    void AddControl(Control *control);
-    void RemoveControl(Control *control);
+    // Called by WindowControl.
+    void AddControl(WindowControl *control);
+    void RemoveControl(WindowControl *control);
 
 protected:
     // The framework's side of each event; a base class such as the document
@@ -165,7 +168,7 @@ private:
     std::unique_ptr<MenuBarView> menuView;
     std::shared_ptr<::MenuBar> menuBar;
     std::map<QString, std::function<bool()>> handlers;
-    std::vector<Control *> controls;
+    std::vector<WindowControl *> controls;
     QString title;
     QString filePath;
     bool modifiedMark = false;

@@ -5,6 +5,8 @@
 #include "PushButton.h"
 #include "RGBSurface.h"
 #include "StaticText.h"
+#include "TabPanel.h"
+#include "Timer.h"
 #include "Window.h"
 
 #include <QLineEdit>
@@ -149,3 +151,41 @@ TEST_F(ControlTest, MultiLineFieldStylesTheSelection)
     EXPECT_EQ(field.Text(), QStringLiteral("BC"));
 }
 
+TEST_F(ControlTest, TheWindowListsEveryControlTimersIncludedInCreationOrder)
+{
+    PushButton first(*window);
+    Timer timer(*window);
+    TabPanel tabs(*window);
+    auto last = std::make_unique<StaticText>(*window);
+    ControlPointer<Control> watched = last.get();
+    EXPECT_EQ(window->ControlCount(), 4);
+    EXPECT_EQ(window->ControlAt(0), &first);
+    EXPECT_EQ(window->ControlAt(1), &timer);
+    EXPECT_EQ(dynamic_cast<Control *>(window->ControlAt(1)), nullptr) << "a timer is not a control that shows";
+    EXPECT_NE(dynamic_cast<PagePanel *>(window->ControlAt(2)), nullptr) << "a tab panel is a page panel";
+    EXPECT_EQ(watched.get(), last.get());
+    last.reset();
+    EXPECT_EQ(watched.get(), nullptr) << "a destroyed control reads as none";
+    EXPECT_EQ(window->ControlCount(), 3);
+}
+
+TEST(WindowResizeTest, LocksApplyBeforeTheWindowsResizeEvents)
+{
+    Application app;
+    struct Sized : Window
+    {
+        Sized() : button(*this) {}
+        void Resizing() override { seen.push_back(button.Width()); }
+        void Resized() override { seen.push_back(button.Width()); }
+        PushButton button;
+        std::vector<int> seen;
+    };
+    auto window = NewWindow<Sized>();
+    window->SetWidth(300);
+    window->button.SetBounds(10, 10, 100, 20);
+    window->button.LockRight = true;
+    window->seen.clear();
+    window->SetWidth(350);
+    EXPECT_EQ(window->seen, (std::vector<int>{150, 150}));
+    window->Close();
+}

@@ -1,0 +1,7 @@
+#include "Placard.h"
+
+#include "FrameWidget.h"
+
+Placard::Placard(Window &parent) : Control(parent, NewFrameWidget(QFrame::Panel, QFrame::Raised))
+{
+}
