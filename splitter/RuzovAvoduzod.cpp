@@ -777,7 +777,7 @@ void RuzovAvoduzod::refreshDebugCanvas()
 
 void RuzovAvoduzod::Paint(Graphics &g)
 {
-    drawHandle();
+    drawHandle(g);
     if (OnPaint)
         OnPaint(g);
 }
@@ -834,13 +834,12 @@ void RuzovAvoduzod::assignCursor()
         SetMouseCursor(isVertical ? Qt::SplitHCursor : Qt::SplitVCursor);
 }
 
-void RuzovAvoduzod::drawHandle()
+void RuzovAvoduzod::drawHandle(Graphics &g)
 {
     if (Active())
         opening = false;
     if (conceal)
         return;
-    Graphics &g = CanvasGraphics();
     const int cx = RealToInteger(Width() / 2.0);
     const int cy = RealToInteger(Height() / 2.0);
     const int y0 = Top() < 0 ? Top() : 0;
@@ -855,20 +854,19 @@ void RuzovAvoduzod::drawHandle()
     for (int i = RealToInteger(step - last); i <= last; i = RealToInteger(i + 2 * step)) {
         if (handleDimple) {
             if (isVertical)
-                drawDimple(cx, cy - i);
+                drawDimple(g, cx, cy - i);
             else
-                drawDimple(cx - i, cy);
+                drawDimple(g, cx - i, cy);
         } else if (isVertical) {
-            drawBar(cx + i, cy);
+            drawBar(g, cx + i, cy);
         } else {
-            drawBar(cx, cy + i);
+            drawBar(g, cx, cy + i);
         }
     }
 }
 
-void RuzovAvoduzod::drawBar(int x, int y)
+void RuzovAvoduzod::drawBar(Graphics &g, int x, int y)
 {
-    Graphics &g = CanvasGraphics();
     const bool normal = opening || (Active() && Enabled());
     const Color light = normal ? colorLight : colorLightDisabled;
     const Color medium = normal ? colorMedium : colorMediumDisabled;
@@ -899,9 +897,8 @@ void RuzovAvoduzod::drawBar(int x, int y)
     }
 }
 
-void RuzovAvoduzod::drawDimple(int x, int y)
+void RuzovAvoduzod::drawDimple(Graphics &g, int x, int y)
 {
-    Graphics &g = CanvasGraphics();
     g.UseOldRenderer = true;
     const bool normal = opening || (Active() && Enabled());
     if (handleLarge) {

@@ -168,9 +168,10 @@ private:
     bool warningIfNonAttached(const QString &methodName);
     void refreshDebugCanvas();
     void assignCursor();
-    void drawHandle();
-    void drawBar(int x, int y);
-    void drawDimple(int x, int y);
+    // The grip is drawn on the canvas's own graphics, the one its paint hands over.
+    void drawHandle(Graphics &g);
+    void drawBar(Graphics &g, int x, int y);
+    void drawDimple(Graphics &g, int x, int y);
 
     // Helpers for the orientation and the records.
     int placeOf(const Control &c) const;

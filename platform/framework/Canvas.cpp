@@ -23,7 +23,12 @@ public:
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
         dragRepeat.setInterval(Canvas::kDragRepeatMilliseconds);
-        QObject::connect(&dragRepeat, &QTimer::timeout, this, [this] { drag(); });
+        QObject::connect(&dragRepeat, &QTimer::timeout, this, [this] {
+            // The mouse is still where it was on the screen, but the canvas may have moved
+            // under it (a splitter follows the mouse): its own coordinates are read anew.
+            lastPoint = mapFromGlobal(lastGlobal).toPoint();
+            drag();
+        });
     }
 
     Canvas *owner;
@@ -52,6 +57,7 @@ protected:
         if (!owner || event->button() != Qt::LeftButton)
             return;
         lastPoint = event->position().toPoint();
+        lastGlobal = event->globalPosition();
         bool take = false;
         QPointer<CanvasWidget> self(this);
         Canvas *canvas = owner;
@@ -71,6 +77,7 @@ protected:
         const QPoint at = event->position().toPoint();
         if (pressTaken) {
             lastPoint = at;
+            lastGlobal = event->globalPosition();
             drag();
             return;
         }
@@ -153,6 +160,7 @@ private:
 
     QTimer dragRepeat;
     QPoint lastPoint;
+    QPointF lastGlobal;
     bool pressTaken = false;
 };
 

@@ -79,8 +79,7 @@ TEST_F(Overlay, DrawsTheSplittersRangeZonesAndLabels)
     // Only the drawn area shows: the min zone's label above it does not.
     overlay->lastWidth = overlay->Width();
     overlay->lastHeight = overlay->Height();
-    overlay->RefreshNow();
-    const QImage shown = overlay->Rendered()->Image();
+    const QImage shown = overlay->Widget()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(70, 324), kGreen);
     EXPECT_NE(shown.pixelColor(50, 322), kBlue);
 }

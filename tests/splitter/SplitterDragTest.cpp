@@ -102,6 +102,20 @@ TEST_F(Dragging, EachStepRaisesMovedWhenItMovesAndMouseDragAlways)
     EXPECT_EQ(drags, 3);
 }
 
+TEST_F(Dragging, AHeldButtonKeepsTheSplitterUnderTheMouse)
+{
+    open();
+    const QPoint grab(8, 150);
+    QTest::mousePress(split->Widget(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(split->Widget(), grab + QPoint(30, 0));
+    EXPECT_EQ(split->position(), 130);
+    QTest::qWait(5 * Canvas::kDragRepeatMilliseconds); // the drags repeat while the button is held
+    EXPECT_GT(drags, 1);
+    EXPECT_EQ(split->position(), 130) << "the grabbed point is under the mouse already";
+    QTest::mouseRelease(split->Widget(), Qt::LeftButton, {}, grab);
+    EXPECT_EQ(moves, (std::vector<int>{30}));
+}
+
 TEST_F(Dragging, WithoutLiveDragTheControlsFollowOnceAtTheRelease)
 {
     split->DisableLiveDrag = true;
