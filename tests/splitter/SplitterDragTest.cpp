@@ -109,8 +109,8 @@ TEST_F(Dragging, AHeldButtonKeepsTheSplitterUnderTheMouse)
     QTest::mousePress(split->Widget(), Qt::LeftButton, {}, grab);
     QTest::mouseMove(split->Widget(), grab + QPoint(30, 0));
     EXPECT_EQ(split->position(), 130);
-    QTest::qWait(5 * Canvas::kDragRepeatMilliseconds); // the drags repeat while the button is held
-    EXPECT_GT(drags, 1);
+    // The drags repeat while the button is held.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drags > 3; }, 5000));
     EXPECT_EQ(split->position(), 130) << "the grabbed point is under the mouse already";
     QTest::mouseRelease(split->Widget(), Qt::LeftButton, {}, grab);
     EXPECT_EQ(moves, (std::vector<int>{30}));
