@@ -28,56 +28,127 @@ inline uint8_t mix(unsigned source, unsigned target, unsigned weight)
     return static_cast<uint8_t>((source * weight + target * (255u - weight) + 127u) / 255u);
 }
 
-// One overlay of the blur: each byte becomes 127/255 of itself plus 128/255 of the source
-// byte (the layer's uniform mask grey 127 gives weight 128).
-inline void overlay(uint8_t *__restrict target, const uint8_t *__restrict source, size_t count)
+// One overlay of the blur: out = source over target. The layer's uniform mask grey 127 gives
+// the source weight 128, and (source * 128 + target * 127 + 127) / 255 is exactly the mean of
+// the two bytes rounded toward the source: the rounded-up mean, less one where the target lies
+// above the source by an odd amount. Written so that the compiler makes byte-wide vector
+// averages of it.
+inline void overlay(uint8_t *__restrict out, const uint8_t *__restrict source, const uint8_t *__restrict target,
+                    size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        target[i] = static_cast<uint8_t>((source[i] * 128u + target[i] * 127u + 127u) / 255u);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t s = source[i];
+        const uint8_t t = target[i];
+        const uint8_t mean = static_cast<uint8_t>((unsigned{s} + t + 1u) >> 1);
+        const uint8_t above = static_cast<uint8_t>(std::max(s, t) - s);
+        out[i] = static_cast<uint8_t>(mean - (above & 1u));
+    }
 }
 
-// A picture of interleaved channels seen as rows of bytes.
+// A picture of interleaved channels seen as rows of bytes, and the part of it that the blur
+// still has to visit: outside [left, right) x [top, bottom) (in pixels) every byte holds the
+// value outside. An overlay of that value on itself gives it again, so each overlay only
+// widens the part by its shift, and the rest is never read.
 struct Bytes {
     uint8_t *data;
     size_t stride;  // bytes from one row to the next
     int width;      // pixels
     int height;
     int channels;   // bytes per pixel
+    int left = 0, top = 0, right = width, bottom = height;
+    uint8_t outside = 0;
 
     uint8_t *row(int y) const { return data + stride * static_cast<size_t>(y); }
 };
 
-// The blur's overlays in place. Each overlay reads the picture as the previous one left it;
-// rows and columns are visited so that every source is read before it is overwritten.
-void blurInPlace(const Bytes &picture, int64_t radius)
+// The blur's overlays in place, each reading the picture as the previous one left it. The
+// four overlays of one shift go down the rows together, so that the rows they share are
+// still in the cache: a row has its left and right overlays before any other overlay reads
+// it; the overlay from below (row y takes row y + shift) reaches row y while row y + shift
+// is still untouched by it; and its results go to a ring of the last shift + 1 rows, where
+// the overlay from above (row y takes row y - shift) reads them.
+void blurInPlace(Bytes picture, int64_t radius)
 {
-    std::vector<uint8_t> line(static_cast<size_t>(picture.width) * picture.channels);
-    const size_t rowBytes = line.size();
+    const size_t channels = static_cast<size_t>(picture.channels);
+    const size_t rowBytes = static_cast<size_t>(picture.width) * channels;
+    std::vector<uint8_t> line(rowBytes);
+    const std::vector<uint8_t> plain(rowBytes, picture.outside);
+    std::vector<uint8_t> ring;
     for (int64_t i = std::min<int64_t>(radius, std::max(picture.width, picture.height)); i >= 1; --i) {
         const int shift = static_cast<int>(i);
-        // Left and right: the shifted copy of each row comes from a copy of that row.
-        if (shift < picture.width) {
-            const size_t bytes = static_cast<size_t>(shift) * picture.channels;
-            const size_t covered = rowBytes - bytes;
-            for (int y = 0; y < picture.height; ++y) {
-                uint8_t *row = picture.row(y);
-                std::memcpy(line.data(), row, rowBytes);
-                overlay(row, line.data() + bytes, covered);
+        // Left (each pixel takes the one shift to its right), then right; in bytes.
+        const int leftFrom = std::max(picture.left - shift, 0);
+        const int leftTo = std::min(picture.right, picture.width - shift);
+        const int left = leftFrom < leftTo ? leftFrom : picture.left;
+        const int rightFrom = std::max(left, shift);
+        const int rightTo = std::min(picture.right + shift, picture.width);
+        const int right = rightFrom < rightTo ? rightTo : picture.right;
+        const bool toLeft = leftFrom < leftTo;
+        const bool toRight = rightFrom < rightTo;
+        const size_t s = static_cast<size_t>(shift) * channels;
+        const size_t lf = static_cast<size_t>(leftFrom) * channels, lt = static_cast<size_t>(leftTo) * channels;
+        const size_t rf = static_cast<size_t>(rightFrom) * channels, rt = static_cast<size_t>(rightTo) * channels;
+        uint8_t *const work = line.data();
+        // The left overlay goes into the line; the right one reads the line (completed with
+        // the row's bytes the left one did not change) and writes the row.
+        const auto sideways = [&](uint8_t *row) {
+            if (toLeft) {
+                overlay(work + lf, row + lf + s, row + lf, lt - lf);
+                if (toRight) {
+                    std::memcpy(work + rf - s, row + rf - s, lf - (rf - s));
+                    std::memcpy(work + lt, row + lt, rt - lt);
+                    overlay(row + rf, work + rf - s, work + rf, rt - rf);
+                    std::memcpy(row + lf, work + lf, rf - lf);
+                } else {
+                    std::memcpy(row + lf, work + lf, lt - lf);
+                }
+            } else if (toRight) {
+                std::memcpy(work + rf - s, row + rf - s, rt - (rf - s));
+                overlay(row + rf, work + rf - s, work + rf, rt - rf);
             }
-            for (int y = 0; y < picture.height; ++y) {
-                uint8_t *row = picture.row(y);
-                std::memcpy(line.data(), row, rowBytes);
-                overlay(row + bytes, line.data(), covered);
+        };
+        const int sidewaysEnd = toLeft || toRight ? picture.bottom : picture.top;
+
+        const size_t from = static_cast<size_t>(left) * channels;
+        const size_t count = static_cast<size_t>(right - left) * channels;
+        const bool vertical = shift < picture.height;
+        const int upFrom = std::max(picture.top - shift, 0);
+        const int upTo = std::min(picture.bottom, picture.height - shift);
+        const int top = upFrom < upTo ? upFrom : picture.top;
+        const int downFrom = std::max(top, shift);
+        const int downTo = std::min(picture.bottom + shift, picture.height);
+        const int bottom = downFrom < downTo ? downTo : picture.bottom;
+        const size_t ringRows = static_cast<size_t>(shift) + 1;
+        if (vertical)
+            ring.resize(ringRows * count);
+
+        int sidewaysDone = picture.top;
+        for (int y = top; y < bottom; ++y) {
+            for (; sidewaysDone < sidewaysEnd && sidewaysDone <= y + shift; ++sidewaysDone)
+                sideways(picture.row(sidewaysDone));
+            if (!vertical)
+                continue;
+            uint8_t *row = picture.row(y) + from;
+            uint8_t *kept = ring.data() + static_cast<size_t>(y) % ringRows * count;
+            const bool up = y >= upFrom && y < upTo;
+            if (up)
+                overlay(kept, picture.row(y + shift) + from, row, count);
+            else
+                std::memcpy(kept, row, count);
+            if (y >= downFrom && y < downTo) {
+                const uint8_t *above =
+                    y - shift >= top ? ring.data() + static_cast<size_t>(y - shift) % ringRows * count : plain.data();
+                overlay(row, above, kept, count);
+            } else if (up) {
+                std::memcpy(row, kept, count);
             }
-        } else {
-            // A shift of the whole width or more covers nothing; the rows stay.
         }
-        // Up: row y takes row y + shift, which is still unchanged when rows go downwards.
-        for (int y = 0; y + shift < picture.height; ++y)
-            overlay(picture.row(y), picture.row(y + shift), rowBytes);
-        // Down: row y takes row y - shift; rows go upwards for the same reason.
-        for (int y = picture.height - 1; y - shift >= 0; --y)
-            overlay(picture.row(y), picture.row(y - shift), rowBytes);
+        for (; sidewaysDone < sidewaysEnd; ++sidewaysDone)
+            sideways(picture.row(sidewaysDone));
+        picture.left = left;
+        picture.right = right;
+        picture.top = top;
+        picture.bottom = bottom;
     }
 }
 
@@ -155,7 +226,9 @@ std::shared_ptr<Picture> DropShadow(const std::shared_ptr<Picture> &picture, dou
         for (int x = 0; x < width; ++x)
             row[x] = table[maskRow[x]];
     }
-    blurInPlace({padded, stride, paddedWidth, paddedHeight, 1}, std::abs(static_cast<int64_t>(blur)));
+    // Around the silhouette the square is white.
+    blurInPlace({padded, stride, paddedWidth, paddedHeight, 1, inset, inset, inset + width, inset + height, 255},
+                std::abs(static_cast<int64_t>(blur)));
 
     // Direction: the y axis grows downward, so 0 degrees casts to the right and 90 below.
     const double radians = angle * 0.01745329252;

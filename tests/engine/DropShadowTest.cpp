@@ -136,6 +136,34 @@ TEST(DropShadow, SameAsTheStepByStepComposition)
     }
 }
 
+TEST(DropShadow, SameAsTheStepByStepCompositionForRandomSettings)
+{
+    // Every blur from 0 to 25, each with a random size, angle, opacity and offset; the seed is
+    // fixed so that a failure can be run again. Blurs over the button's size spread the
+    // silhouette across the whole padded square.
+    QRandomGenerator random(20261214);
+    for (int blur = 0; blur <= 25; ++blur) {
+        const int width = 1 + int(random.bounded(60));
+        const int height = 1 + int(random.bounded(30));
+        const double angle = random.bounded(720.0) - 360.0;
+        const int opacity = int(random.bounded(600)) - 250;
+        const int offset = int(random.bounded(81)) - 40;
+        const int signedBlur = random.bounded(4) == 0 ? -blur : blur;
+        SCOPED_TRACE(QStringLiteral("%1x%2 angle %3 blur %4 opacity %5 offset %6")
+                         .arg(width).arg(height).arg(angle).arg(signedBlur).arg(opacity).arg(offset).toStdString());
+        const std::shared_ptr<Picture> input = button(width, height, random.generate());
+        const std::shared_ptr<Picture> expected = ReferenceShadow::DropShadow(input, angle, signedBlur, opacity, offset);
+        const std::shared_ptr<Picture> actual = DropShadow::DropShadow(input, angle, signedBlur, opacity, offset);
+        EXPECT_EQ(difference(*expected, *actual), QString());
+    }
+    // The blur alone, on pictures of every colour, for shifts past the picture's size too.
+    for (const int radius : {1, 4, 9, 17}) {
+        SCOPED_TRACE(radius);
+        const std::shared_ptr<Picture> input = button(13, 7, random.generate());
+        EXPECT_EQ(difference(*ReferenceShadow::Blur(input, radius), *DropShadow::Blur(input, radius)), QString());
+    }
+}
+
 TEST(DropShadow, InputIsNotChanged)
 {
     const std::shared_ptr<Picture> input = button(40, 14, 3);
