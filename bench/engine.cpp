@@ -1,13 +1,13 @@
 // Speed of the button renderer at the editor's largest settings, and of the drop shadow
-// against the step-by-step composition kept with the tests.
+// against the step-by-step composition kept with the tests. Pictures are made as the program
+// makes them: no setting here that the program does not have.
+#include "BenchMain.h"
 #include "DropShadow.h"
 #include "Picture.h"
 #include "cButton.h"
 
 #include "../tests/engine/ReferenceShadow.cpp"
 
-#include <malloc.h>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +55,26 @@ void DrawButtonNormal(benchmark::State &state)
     }
 }
 BENCHMARK(DrawButtonNormal)->Unit(benchmark::kMicrosecond);
+
+// The floor under a render: a new picture and mask of the render's size, copied from one.
+void CopyFloor(benchmark::State &state)
+{
+    cButton button;
+    largest(button);
+    button.DrawButton();
+    const Picture &result = *button.FinalButtonPicture;
+    const QImage &pixels = result.Image();
+    const QImage &mask = button.FinalButtonPicture->Mask()->Image();
+    state.counters["w"] = pixels.width();
+    state.counters["h"] = pixels.height();
+    for (auto _ : state) {
+        QImage pixelsCopy = pixels.copy();
+        QImage maskCopy = mask.copy();
+        benchmark::DoNotOptimize(pixelsCopy.constBits());
+        benchmark::DoNotOptimize(maskCopy.constBits());
+    }
+}
+BENCHMARK(CopyFloor)->Unit(benchmark::kMicrosecond);
 
 void OutCSSGetButtonSprite(benchmark::State &state)
 {
@@ -121,18 +141,10 @@ BENCHMARK(ShadowReference)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Keep freed picture memory in the process: on some virtual machines every first touch of
-    // a fresh page costs tens of microseconds, which would swamp what is measured here. Run
-    // with VM_BENCH_SYSTEM_MALLOC=1 to see the figures with the allocator's defaults.
-    if (qEnvironmentVariableIsEmpty("VM_BENCH_SYSTEM_MALLOC")) {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest it takes
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    }
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Run(argc, argv,
+                          {{"DrawButtonNormal", "", 0.3, false},
+                           {"DrawButtonNormal", "CopyFloor", 10, false},
+                           {"OutCSSGetButtonSprite", "", 0.6, false},
+                           {"ShadowEngine/20", "", 5, false},
+                           {"ShadowEngine/20", "ShadowReference/20", 50, true}});
 }

@@ -28,12 +28,20 @@ inline uint8_t mix(unsigned source, unsigned target, unsigned weight)
     return static_cast<uint8_t>((source * weight + target * (255u - weight) + 127u) / 255u);
 }
 
+// Processors with wider vectors run a copy of the overlay the compiler made for them; others
+// the baseline's. Both give the same bytes.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VM_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VM_WIDE_VECTORS
+#endif
+
 // One overlay of the blur: out = source over target. The layer's uniform mask grey 127 gives
 // the source weight 128, and (source * 128 + target * 127 + 127) / 255 is exactly the mean of
 // the two bytes rounded toward the source: the rounded-up mean, less one where the target lies
 // above the source by an odd amount. Written so that the compiler makes byte-wide vector
 // averages of it.
-inline void overlay(uint8_t *__restrict out, const uint8_t *__restrict source, const uint8_t *__restrict target,
+VM_WIDE_VECTORS void overlay(uint8_t *__restrict out, const uint8_t *__restrict source, const uint8_t *__restrict target,
                     size_t count)
 {
     for (size_t i = 0; i < count; ++i) {

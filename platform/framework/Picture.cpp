@@ -5,11 +5,33 @@
 
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+// Every render makes and drops pictures of a few hundred kilobytes. By default the allocator
+// maps blocks that large afresh and hands them back to the system when freed, so each render
+// touches fresh pages, and on some machines the first touch of a page costs more than the
+// render itself. Serving them from the heap and keeping freed memory (up to a bound) lets the
+// next render reuse the previous one's memory. Set once, before the first picture.
+void keepFreedPictureMemory()
+{
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest the allocator takes
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 std::shared_ptr<QImage> makeImage(int width, int height, QImage::Format format, uint fill)
 {
     if (!Picture::SizeCanBeMade(width, height))
         return nullptr;
+    keepFreedPictureMemory();
     auto image = std::make_shared<QImage>(width, height, format);
     if (image->isNull())
         return nullptr;
