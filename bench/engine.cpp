@@ -56,6 +56,20 @@ void DrawButtonNormal(benchmark::State &state)
 }
 BENCHMARK(DrawButtonNormal)->Unit(benchmark::kMicrosecond);
 
+// A render after a change of the width, as a drag of its slider gives: the button under the
+// caption is made anew every time.
+void DrawButtonNewWidth(benchmark::State &state)
+{
+    cButton button;
+    largest(button);
+    for (auto _ : state) {
+        button.ButtonWidth = button.ButtonWidth == 450 ? 449 : 450;
+        button.DrawButton();
+        benchmark::DoNotOptimize(button.FinalButtonPicture);
+    }
+}
+BENCHMARK(DrawButtonNewWidth)->Unit(benchmark::kMicrosecond);
+
 // The floor under a render: a new picture and mask of the render's size, copied from one.
 void CopyFloor(benchmark::State &state)
 {

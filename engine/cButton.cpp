@@ -143,6 +143,21 @@ QString leftCharacters(const QString &text, int length)
     return text.left(length);
 }
 
+// A key that changes with every change to the picture's pixels or mask (none: 0).
+qint64 imageKey(const std::shared_ptr<Picture> &picture)
+{
+    return picture->Image().cacheKey();
+}
+
+qint64 maskKey(const std::shared_ptr<Picture> &picture)
+{
+    return picture->HasMask() ? picture->Mask()->Image().cacheKey() : 0;
+}
+
+// Renders larger than this (in pixels) are not kept for the next one, which would double
+// the memory they take.
+constexpr int64_t kMaxKeptBackground = 4 * 1024 * 1024;
+
 // The class name ties the style sheet to the markup of one export.
 QString newClassName()
 {
@@ -177,57 +192,50 @@ void cButton::DrawButton()
     std::shared_ptr<Picture> middle = MiddleButtonPicture;
     std::shared_ptr<Picture> right = RightButtonPicture;
     Color captionColour = TextColor;
+    size_t state = 0;
     if (MouseDown) {
         left = ButtonDownLeft;
         middle = ButtonDownMiddle;
         right = ButtonDownRight;
         captionColour = MDTextColor;
+        state = 2;
     } else if (MouseOver) {
         left = ButtonOnLeft;
         middle = ButtonOnMiddle;
         right = ButtonOnRight;
         captionColour = MOTextColor;
+        state = 1;
     }
     if (!left || !middle || !right || ButtonWidth < 1)
         return;
 
-    const int middleWidth = middle->Width();
-    const int rightWidth = right->Width();
-    const int pieceHeight = middle->Height();
-    const double factor = Zoom / 50.0;
-    const auto tooLarge = [&](int side) {
-        return side > kMaxPictureSide || (Zoom != 0 && side * factor > kMaxPictureSide);
+    // Most changes leave the button under the caption as it was: then the render starts from
+    // a copy of the last one of this state.
+    const auto making = [&] {
+        BackgroundKey key{{imageKey(left), maskKey(left), imageKey(middle), maskKey(middle), imageKey(right),
+                           maskKey(right)},
+                          ButtonWidth,
+                          Zoom,
+                          {}};
+        if (shadowDrawShadow)
+            key.shadow = {1, shadowAngle, shadowBlur, shadowOpacity, shadowOffset};
+        return key;
     };
-    if (tooLarge(ButtonWidth) || tooLarge(pieceHeight))
-        return;
-
-    const std::shared_ptr<Picture> unscaled = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
-    if (!unscaled)
-        return;
-    Height = pieceHeight;
-    FinalButtonPicture = unscaled;
-    Picture &plain = *unscaled;
-    drawWithMask(plain, left, 0, 0);
-    drawWithMask(plain, right, ButtonWidth - rightWidth, 0);
-    // The tiles go on last, over the left cap's last column and the right cap's first.
-    const int firstTile = left->Width() - 1;
-    if (ButtonWidth - rightWidth >= firstTile) {
-        const int tiles = (ButtonWidth - rightWidth - firstTile) / middleWidth + 1;
-        drawWithMask(plain, tileStrip(*middle, tiles), firstTile, 0);
+    Background &kept = backgrounds[state];
+    if (!kept.picture || kept.key != making()) {
+        kept = Background();
+        if (!DrawBackground(left, middle, right))
+            return;
+        // The key is taken again: drawing gave the pieces without a mask their opaque one.
+        const Picture &made = Checked(FinalButtonPicture);
+        if (int64_t{made.Width()} * made.Height() <= kMaxKeptBackground)
+            kept = {making(), FinalButtonPicture};
     }
-
-    if (Zoom != 0) {
-        Height = RealToInteger(std::max(pieceHeight * factor, 1.0));
-        RealWidth = RealToInteger(std::max(ButtonWidth * factor, 1.0));
-        if (std::shared_ptr<Picture> zoomed = scaled(plain, RealWidth, Height))
-            FinalButtonPicture = zoomed;
-    }
-
-    // A shadow too large to make is left out.
-    if (shadowDrawShadow) {
-        if (std::shared_ptr<Picture> shadowed = DropShadow::DropShadow(
-                FinalButtonPicture, static_cast<double>(shadowAngle), shadowBlur, shadowOpacity, shadowOffset))
-            FinalButtonPicture = shadowed;
+    if (kept.picture) {
+        std::shared_ptr<Picture> copy = kept.picture->Copy();
+        if (!copy)
+            return;
+        FinalButtonPicture = copy;
     }
 
     Picture &final = Checked(FinalButtonPicture);
@@ -257,6 +265,50 @@ void cButton::DrawButton()
     const int y = saturatedSum((Height - g->TextHeight()) / 2, DeltaY);
     g->ForeColor = captionColour;
     g->DrawString(Caption, x, saturatedSum(y, g->TextAscent()), 0, false);
+}
+
+bool cButton::DrawBackground(const std::shared_ptr<Picture> &left, const std::shared_ptr<Picture> &middle,
+                             const std::shared_ptr<Picture> &right)
+{
+    const int middleWidth = middle->Width();
+    const int rightWidth = right->Width();
+    const int pieceHeight = middle->Height();
+    const double factor = Zoom / 50.0;
+    const auto tooLarge = [&](int side) {
+        return side > kMaxPictureSide || (Zoom != 0 && side * factor > kMaxPictureSide);
+    };
+    if (tooLarge(ButtonWidth) || tooLarge(pieceHeight))
+        return false;
+
+    const std::shared_ptr<Picture> unscaled = Picture::NewPicture(ButtonWidth, pieceHeight, 32);
+    if (!unscaled)
+        return false;
+    Height = pieceHeight;
+    FinalButtonPicture = unscaled;
+    Picture &plain = *unscaled;
+    drawWithMask(plain, left, 0, 0);
+    drawWithMask(plain, right, ButtonWidth - rightWidth, 0);
+    // The tiles go on last, over the left cap's last column and the right cap's first.
+    const int firstTile = left->Width() - 1;
+    if (ButtonWidth - rightWidth >= firstTile) {
+        const int tiles = (ButtonWidth - rightWidth - firstTile) / middleWidth + 1;
+        drawWithMask(plain, tileStrip(*middle, tiles), firstTile, 0);
+    }
+
+    if (Zoom != 0) {
+        Height = RealToInteger(std::max(pieceHeight * factor, 1.0));
+        RealWidth = RealToInteger(std::max(ButtonWidth * factor, 1.0));
+        if (std::shared_ptr<Picture> zoomed = scaled(plain, RealWidth, Height))
+            FinalButtonPicture = zoomed;
+    }
+
+    // A shadow too large to make is left out.
+    if (shadowDrawShadow) {
+        if (std::shared_ptr<Picture> shadowed = DropShadow::DropShadow(
+                FinalButtonPicture, static_cast<double>(shadowAngle), shadowBlur, shadowOpacity, shadowOffset))
+            FinalButtonPicture = shadowed;
+    }
+    return true;
 }
 
 int cButton::GetHeight() const

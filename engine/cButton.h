@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -86,4 +87,28 @@ public:
     static constexpr int kMaxCaptionLength = 4096;
     // A render whose picture would be larger than this on a side draws nothing.
     static constexpr int kMaxPictureSide = 16384;
+
+private:
+    // What the button under the caption is made of: the pieces' pixels and masks (by their
+    // images' keys, which change with any change to an image), the width, the zoom and the
+    // shadow (drawn, angle, blur, opacity, offset).
+    struct BackgroundKey {
+        std::array<qint64, 6> pieces{};
+        int width = 0;
+        int zoom = 0;
+        std::array<int, 5> shadow{};
+        bool operator==(const BackgroundKey &) const = default;
+    };
+    struct Background {
+        BackgroundKey key;
+        std::shared_ptr<Picture> picture;  // never handed out: renders start from copies
+    };
+
+    // Draws the pieces, zoomed and shadowed, into FinalButtonPicture; false (and nothing
+    // drawn) where the picture would be too large.
+    bool DrawBackground(const std::shared_ptr<Picture> &left, const std::shared_ptr<Picture> &middle,
+                        const std::shared_ptr<Picture> &right);
+
+    // The last of each state: normal, mouse-over, mouse-down.
+    std::array<Background, 3> backgrounds;
 };

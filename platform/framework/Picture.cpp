@@ -168,6 +168,20 @@ QImage &Picture::Image()
     return *pixels;
 }
 
+std::shared_ptr<Picture> Picture::Copy() const
+{
+    auto copy = std::make_shared<Picture>(std::make_shared<QImage>(pixels->copy()), isMask);
+    if (copy->pixels->isNull())
+        return nullptr;
+    if (mask) {
+        copy->mask = mask->Copy();
+        if (!copy->mask)
+            return nullptr;
+    }
+    copy->Transparent = Transparent;
+    return copy;
+}
+
 QImage Picture::ToImageWithAlpha() const
 {
     QImage result = pixels->convertToFormat(QImage::Format_ARGB32);

@@ -46,6 +46,9 @@ public:
     // The pixels: RGB32 for a picture, Grayscale8 for a mask.
     const QImage &Image() const;
     QImage &Image();
+    // A new picture with copies of the pixels and the mask (none where this has none);
+    // nullptr when no copy can be made.
+    std::shared_ptr<Picture> Copy() const;
     // The pixels joined with the mask as alpha (alpha = 255 - mask), ARGB32.
     QImage ToImageWithAlpha() const;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -366,5 +367,67 @@ TEST(Render, SameAsDrawingEveryPieceInTurn)
         for (int x = 6; x <= width - 5; x += 3)
             draw(middle, x);
         EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString()) << "width " << width;
+    }
+}
+
+TEST(Render, EveryRenderIsNewAndFollowsEveryChange)
+{
+    // One button rendered after each change must look as a new button with the same settings
+    // does, also where a change leaves the button under the caption as it was, and where a
+    // piece or a render handed out is changed in place.
+    const std::shared_ptr<Picture> left = solid(7, 12, RGB(200, 10, 10), 90);
+    const std::shared_ptr<Picture> middle = columns(12, {RGB(10, 200, 10), RGB(10, 150, 60)});
+    const std::shared_ptr<Picture> right = solid(5, 12, RGB(10, 10, 200), 30);
+    struct Settings {
+        Color text = RGB(255, 255, 255);
+        bool over = false;
+        int width = 60, zoom = 0, blur = 0;
+        bool shadow = false;
+    } settings;
+    const auto configure = [&](cButton &button) {
+        setPieces(button, left, middle, right);
+        button.Caption = "Go";
+        button.TextFont = "Arial";
+        button.TextSize = 9;
+        button.Align = 2;
+        button.TextColor = button.MOTextColor = settings.text;
+        button.MouseOver = settings.over;
+        button.ButtonWidth = settings.width;
+        button.Zoom = settings.zoom;
+        button.shadowDrawShadow = settings.shadow;
+        button.shadowBlur = settings.blur;
+        button.shadowOffset = 3;
+    };
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"first render", [] {}},
+        {"caption colour", [&] { settings.text = RGB(0, 0, 0); }},
+        {"mouse over", [&] { settings.over = true; }},
+        {"normal again", [&] { settings.over = false; }},
+        {"width", [&] { settings.width = 45; }},
+        {"zoom", [&] { settings.zoom = 75; }},
+        {"shadow", [&] { settings.shadow = true; }},
+        {"blur", [&] { settings.blur = 3; }},
+        {"left cap's pixels", [&] { left->Image().fill(qRgb(90, 90, 0)); }},
+        {"tile's mask", [&] { middle->Mask()->Image().fill(200); }},
+    };
+    cButton button;
+    std::shared_ptr<Picture> previous;
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        configure(button);
+        button.DrawButton();
+        cButton fresh;
+        configure(fresh);
+        fresh.DrawButton();
+        ASSERT_NE(button.FinalButtonPicture, nullptr);
+        EXPECT_NE(button.FinalButtonPicture, previous);
+        EXPECT_EQ(difference(*fresh.FinalButtonPicture, *button.FinalButtonPicture), QString());
+        EXPECT_EQ(button.GetWidth(), fresh.GetWidth());
+        EXPECT_EQ(button.GetHeight(), fresh.GetHeight());
+        // What a caller does to the render it got never reaches the next one.
+        previous = button.FinalButtonPicture;
+        previous->Image().fill(qRgb(1, 2, 3));
+        previous->Mask()->Image().fill(77);
     }
 }
