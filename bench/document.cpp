@@ -1,11 +1,10 @@
 // Speed of opening a 1 MB button document: reading the file's XML and then the button
 // element into a button, as opening a document from disk does.
 #include "Base64.h"
+#include "BenchMain.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
 #include "cButton.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -66,11 +65,5 @@ BENCHMARK(OpenManyChildren)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Run(argc, argv, {{"OpenLargeCaption", "", 20, false}, {"OpenManyChildren", "", 20, false}});
 }

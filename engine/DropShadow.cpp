@@ -69,6 +69,26 @@ struct Bytes {
     uint8_t *row(int y) const { return data + stride * static_cast<size_t>(y); }
 };
 
+// What one shift does along one axis of a part [begin, end) of a picture size long: the
+// overlay from further on (each place takes the one shift beyond it) changes [backFrom,
+// backTo), the overlay from before (each place takes the one shift before it) changes
+// [onFrom, onTo), and afterwards the part is [begin, end) again, widened.
+struct Reach {
+    int backFrom, backTo;
+    int begin;  // the part's new start, which the overlay from before starts at the earliest
+    int onFrom, onTo;
+    int end;
+
+    Reach(int partBegin, int partEnd, int size, int shift)
+        : backFrom(std::max(partBegin - shift, 0)), backTo(std::min(partEnd, size - shift)),
+          begin(backFrom < backTo ? backFrom : partBegin), onFrom(std::max(begin, shift)),
+          onTo(std::min(partEnd + shift, size)), end(onFrom < onTo ? onTo : partEnd)
+    {
+    }
+    bool back() const { return backFrom < backTo; }
+    bool on() const { return onFrom < onTo; }
+};
+
 // The blur's overlays in place, each reading the picture as the previous one left it. The
 // four overlays of one shift go down the rows together, so that the rows they share are
 // still in the cache: a row has its left and right overlays before any other overlay reads
@@ -85,14 +105,11 @@ void blurInPlace(Bytes picture, int64_t radius)
     for (int64_t i = std::min<int64_t>(radius, std::max(picture.width, picture.height)); i >= 1; --i) {
         const int shift = static_cast<int>(i);
         // Left (each pixel takes the one shift to its right), then right; in bytes.
-        const int leftFrom = std::max(picture.left - shift, 0);
-        const int leftTo = std::min(picture.right, picture.width - shift);
-        const int left = leftFrom < leftTo ? leftFrom : picture.left;
-        const int rightFrom = std::max(left, shift);
-        const int rightTo = std::min(picture.right + shift, picture.width);
-        const int right = rightFrom < rightTo ? rightTo : picture.right;
-        const bool toLeft = leftFrom < leftTo;
-        const bool toRight = rightFrom < rightTo;
+        const Reach across(picture.left, picture.right, picture.width, shift);
+        const int leftFrom = across.backFrom, leftTo = across.backTo;
+        const int rightFrom = across.onFrom, rightTo = across.onTo;
+        const bool toLeft = across.back();
+        const bool toRight = across.on();
         const size_t s = static_cast<size_t>(shift) * channels;
         const size_t lf = static_cast<size_t>(leftFrom) * channels, lt = static_cast<size_t>(leftTo) * channels;
         const size_t rf = static_cast<size_t>(rightFrom) * channels, rt = static_cast<size_t>(rightTo) * channels;
@@ -117,15 +134,13 @@ void blurInPlace(Bytes picture, int64_t radius)
         };
         const int sidewaysEnd = toLeft || toRight ? picture.bottom : picture.top;
 
-        const size_t from = static_cast<size_t>(left) * channels;
-        const size_t count = static_cast<size_t>(right - left) * channels;
+        const size_t from = static_cast<size_t>(across.begin) * channels;
+        const size_t count = static_cast<size_t>(across.end - across.begin) * channels;
         const bool vertical = shift < picture.height;
-        const int upFrom = std::max(picture.top - shift, 0);
-        const int upTo = std::min(picture.bottom, picture.height - shift);
-        const int top = upFrom < upTo ? upFrom : picture.top;
-        const int downFrom = std::max(top, shift);
-        const int downTo = std::min(picture.bottom + shift, picture.height);
-        const int bottom = downFrom < downTo ? downTo : picture.bottom;
+        const Reach down(picture.top, picture.bottom, picture.height, shift);
+        const int upFrom = down.backFrom, upTo = down.backTo;
+        const int downFrom = down.onFrom, downTo = down.onTo;
+        const int top = down.begin, bottom = down.end;
         const size_t ringRows = static_cast<size_t>(shift) + 1;
         if (vertical)
             ring.resize(ringRows * count);
@@ -153,8 +168,8 @@ void blurInPlace(Bytes picture, int64_t radius)
         }
         for (; sidewaysDone < sidewaysEnd; ++sidewaysDone)
             sideways(picture.row(sidewaysDone));
-        picture.left = left;
-        picture.right = right;
+        picture.left = across.begin;
+        picture.right = across.end;
         picture.top = top;
         picture.bottom = bottom;
     }
