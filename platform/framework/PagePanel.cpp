@@ -29,7 +29,11 @@ private:
     PagePanel &panel;
 };
 
-PagePanel::PagePanel(Window &parent) : Control(parent, new QWidget(parent.ContentWidget())), filter(new PageFilter(*this))
+PagePanel::PagePanel(Window &parent) : PagePanel(parent, new QWidget(parent.ContentWidget()))
+{
+}
+
+PagePanel::PagePanel(Window &parent, QWidget *widget) : Control(parent, widget), filter(new PageFilter(*this))
 {
 }
 

@@ -19,12 +19,16 @@ public:
     void SetPanelCount(int count);
     // The page shown, from 0.
     int Value() const { return value; }
-    void SetValue(int page);
+    virtual void SetValue(int page);
 
     // Whether the control lies on the panel and its page is shown.
     bool ShowsControl(const Control &control) const;
 
     void Open() override;
+
+protected:
+    // For panels that draw more than a plain ground (tabs).
+    PagePanel(Window &parent, QWidget *widget);
 
 private:
     class PageFilter;
