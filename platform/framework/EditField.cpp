@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QValidator>
 #include <QAbstractTextDocumentLayout>
 
 namespace {
@@ -304,10 +305,52 @@ void EditField::SetPassword(bool value)
         lineEdit->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
 }
 
+// Qt applies a validator only to what the user types or pastes, never to setText, which is
+// what the mask and the limit ask for (a maximum length would also cut text set by code).
+class EditField::TypingValidator : public QValidator
+{
+public:
+    TypingValidator(const QString &mask, int limit, QObject *parent) : QValidator(parent), mask(mask), limit(limit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        if (limit > 0 && input.size() > limit)
+            return Invalid;
+        if (mask.isEmpty())
+            return Acceptable;
+        if (input.size() > mask.size())
+            return Invalid;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const bool fits = mask[i] == u'#' ? input[i].isDigit() && input[i].unicode() < 128 : input[i] == mask[i];
+            if (!fits)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString mask;
+    int limit;
+};
+
 void EditField::SetLimitText(int count)
 {
-    if (lineEdit)
-        lineEdit->setMaxLength(count > 0 ? count : 32767);
+    limitText = count > 0 ? count : 0;
+    applyTypingRules();
+}
+
+void EditField::SetMask(const QString &value)
+{
+    mask = value;
+    applyTypingRules();
+}
+
+void EditField::applyTypingRules()
+{
+    if (!lineEdit)
+        return;
+    delete lineEdit->validator();
+    lineEdit->setValidator(mask.isEmpty() && limitText == 0 ? nullptr : new TypingValidator(mask, limitText, lineEdit));
 }
 
 void EditField::SetAlignment(int textAlign)

@@ -51,7 +51,13 @@ public:
     // in a one-line field Tab always moves the focus.
     void SetAcceptTabs(bool value);
     void SetPassword(bool value);
+    // The most characters the user may type; 0 for no limit. Like the mask, it governs
+    // typing only: text set by code is never cut.
     void SetLimitText(int count);
+    // What the user may type: each "#" admits one digit, any other character stands for
+    // itself, and a prefix of the mask is accepted ("#.##": "1", "1.", "1.5", "1.50").
+    void SetMask(const QString &mask);
+    QString Mask() const { return mask; }
     void SetAlignment(int textAlign);
 
     virtual void TextChange();
@@ -65,7 +71,12 @@ public:
     void TypeKey(const QString &key);
 
 private:
+    class TypingValidator;
+    void applyTypingRules();
+
     QLineEdit *lineEdit = nullptr;
+    QString mask;
+    int limitText = 0;
     QTextEdit *textEdit = nullptr;
     bool scrollBarVertical = false;
 };
