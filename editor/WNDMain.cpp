@@ -1,8 +1,25 @@
 #include "WNDMain.h"
 
+#include "AdvancedSlider.h"
+#include "AngleWheel.h"
 #include "Application.h"
 #include "ButtonDocument.h"
 #include "ButtonStyleList.h"
+#include "CheckBox.h"
+#include "Conversions.h"
+#include "DirectionController.h"
+#include "EditField.h"
+#include "EnhancedPopup.h"
+#include "FontList.h"
+#include "GroupBox.h"
+#include "PlasticButtonClass.h"
+#include "Resources.h"
+#include "RuzovAvoduzod.h"
+#include "SelectColorBevel.h"
+#include "StaticText.h"
+#include "TabPanel.h"
+#include "Timer.h"
+#include "UpDownArrows.h"
 #include "Dialogs.h"
 #include "DocumentItems.h"
 #include "FileCommands.h"
@@ -29,6 +46,9 @@
 #include "XmlElement.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 const QString kDocumentExtension = QStringLiteral(".vmark");
@@ -87,6 +107,18 @@ std::vector<QString> defaultItems()
     return {fullIdentifier(kNewItem), fullIdentifier(kOpenItem), fullIdentifier(kSaveItem), kFlexibleSpaceItem,
             fullIdentifier(kExportItem)};
 }
+
+// The caption offsets the renderer is given; far beyond any button.
+constexpr int kMaxDelta = 10000;
+
+// Every field of the button that the window's controls edit, to tell a real change.
+auto editedFields(const cButton &b)
+{
+    return std::make_tuple(b.TextFont, b.TextSize, b.Align, b.Caption, b.Bold, b.DeltaX, b.DeltaY, b.Italic,
+                           b.Underline, b.TextColor, b.MDTextColor, b.MOTextColor, b.Zoom, b.ButtonWidth, b.MyURL,
+                           b.OpenInNewWindow, b.shadowDrawShadow, b.shadowBlur, b.shadowOffset, b.shadowAngle,
+                           b.shadowOpacity);
+}
 }
 
 WNDMain::WNDMain()
@@ -106,33 +138,14 @@ WNDMain::WNDMain()
     Placement = WindowPlacement::kStagger;
     SetTitle(QStringLiteral("TOLV Vellumark"));
 
-    ButtonEditor = std::make_unique<cButtonEditor>(*this);
-    ButtonEditor->Name = QStringLiteral("ButtonEditor");
-    ButtonEditor->SetBounds(159, -1, 277, 325);
-    ButtonEditor->LockLeft = ButtonEditor->LockTop = ButtonEditor->LockRight = ButtonEditor->LockBottom = true;
-
-    LSTStyles = std::make_unique<ButtonStyleList>(*this);
-    LSTStyles->Name = QStringLiteral("LSTStyles");
-    LSTStyles->SetBounds(0, 0, 159, 324);
-    LSTStyles->LockLeft = LSTStyles->LockTop = LSTStyles->LockBottom = true;
-    LSTStyles->LockRight = false;
-    LSTStyles->ColumnCount = 1;
-    LSTStyles->HasHeading = false;
-    LSTStyles->SetSelectionType(0);
-    LSTStyles->RequiresSelection = true;
-    LSTStyles->SetScrollBarVertical(true);
-    LSTStyles->SetAutoHideScrollbars(true);
-    LSTStyles->SetScrollBarHorizontal(false);
-    LSTStyles->SetDefaultRowHeight(-1);
-    LSTStyles->UseFocusRing = false;
-    LSTStyles->OnChange = [this] { LSTStyles_Change(); };
-
     HIToolbar1 = std::make_shared<HIToolbar>();
     HIToolbar1->OnError = [this](int32_t code) { HIToolbar1_Error(code); };
     HIToolbar1->OnItemClicked = [this](const QString &identifier) { HIToolbar1_ItemClicked(identifier); };
     HIToolbar1->OnDefaultItems = [this](std::vector<QString> &items) { HIToolbar1_DefaultItems(items); };
     HIToolbar1->OnItemCreated = [this](HIToolbarItem &item) { return HIToolbar1_ItemCreated(item); };
 
+    createControls();
+    connectControls();
     addMenuHandlers();
 }
 
@@ -233,9 +246,181 @@ void WNDMain::HIToolbar1_Error(int32_t code)
         MsgBox(QString::number(code));
 }
 
+void WNDMain::Resizing()
+{
+    SplitStyles->behave();
+}
+
+void WNDMain::Resized()
+{
+    SplitStyles->behave();
+}
+
+bool WNDMain::Save()
+{
+    FlushPendingUpdate();
+    return WindowMenuWindow::Save();
+}
+
+bool WNDMain::AskSaveAs()
+{
+    FlushPendingUpdate();
+    return WindowMenuWindow::AskSaveAs();
+}
+
+bool WNDMain::HandleCancelClose(bool appQuitting)
+{
+    FlushPendingUpdate();
+    return WindowMenuWindow::HandleCancelClose(appQuitting);
+}
+
+void WNDMain::FlushPendingUpdate()
+{
+    if (TMRUpdate->Mode() == Timer::ModeOff)
+        return;
+    TMRUpdate->SetMode(Timer::ModeOff);
+    UpdateButton();
+}
+
 void WNDMain::LSTStyles_Change()
 {
     ApplyTemplate(LSTStyles->GetButton(LSTStyles->ListIndex()));
+}
+
+void WNDMain::SplitStyles_Open()
+{
+    SplitStyles->attach(LSTStyles.get());
+    SplitStyles->attach(ButtonEditor.get());
+}
+
+void WNDMain::armUpdate()
+{
+    TMRUpdate->Reset();
+    TMRUpdate->SetMode(Timer::ModeSingle);
+}
+
+void WNDMain::txtCaption_TextChange()
+{
+    armUpdate();
+}
+
+bool WNDMain::txtDeltaX_KeyDown(const QString &)
+{
+    armUpdate();
+    return false;
+}
+
+bool WNDMain::txtDeltaY_KeyDown(const QString &)
+{
+    armUpdate();
+    return false;
+}
+
+bool WNDMain::txtURL_KeyDown(const QString &)
+{
+    armUpdate();
+    return false;
+}
+
+void WNDMain::TMRUpdate_Action()
+{
+    UpdateButton();
+}
+
+void WNDMain::popFont_Open()
+{
+    for (const QString &family : FontList())
+        popFont->AddRow(family);
+}
+
+void WNDMain::sldWidth_ValueChanged()
+{
+    txtButtonWidth->SetText(Str(int32_t(sldWidth->Value())));
+}
+
+void WNDMain::sldZoom_ValueChanged()
+{
+    txtButtonZoom->SetText(Str(sldZoom->Value() / 50.0));
+}
+
+void WNDMain::txtButtonWidth_LostFocus()
+{
+    sldWidth->SetValue(RealToInteger(Val(txtButtonWidth->Text())));
+}
+
+void WNDMain::txtButtonZoom_LostFocus()
+{
+    sldZoom->SetValue(RealToInteger(Val(txtButtonZoom->Text()) * 50.0));
+}
+
+void WNDMain::PBAlignLeft_Open()
+{
+    PBAlignLeft->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_left.png"));
+}
+
+void WNDMain::PBAlignCenter_Open()
+{
+    PBAlignCenter->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_center.png"));
+}
+
+void WNDMain::PBAlignRight_Open()
+{
+    PBAlignRight->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_right.png"));
+}
+
+void WNDMain::PBAlignLeft_Action()
+{
+    PBAlignRight->SetValue(false);
+    PBAlignCenter->SetValue(false);
+    UpdateButton();
+}
+
+void WNDMain::PBAlignCenter_Action()
+{
+    PBAlignRight->SetValue(false);
+    PBAlignLeft->SetValue(false);
+    UpdateButton();
+}
+
+void WNDMain::PBAlignRight_Action()
+{
+    PBAlignLeft->SetValue(false);
+    PBAlignCenter->SetValue(false);
+    UpdateButton();
+}
+
+void WNDMain::step(EditField &field, double d)
+{
+    field.SetText(Str(Val(field.Text()) + d));
+}
+
+void WNDMain::DirectionController1_Up()
+{
+    step(*txtDeltaY, -1);
+    UpdateButton();
+}
+
+void WNDMain::DirectionController1_Down()
+{
+    step(*txtDeltaY, +1);
+    UpdateButton();
+}
+
+void WNDMain::DirectionController1_Left()
+{
+    step(*txtDeltaX, -1);
+    UpdateButton();
+}
+
+void WNDMain::DirectionController1_Right()
+{
+    step(*txtDeltaX, +1);
+    UpdateButton();
+}
+
+void WNDMain::AngleWheel1_Changed()
+{
+    txtAngle->SetText(Str(int32_t(AngleWheel1->AngleDeg())));
 }
 
 void WNDMain::CreateNewButton()
@@ -269,13 +454,77 @@ void WNDMain::ApplyTemplate(const std::shared_ptr<cButtonTemplate> &t)
     }
 }
 
+void WNDMain::UpdateButton()
+{
+    cButton &b = *ButtonEditor->MyButton;
+    const auto before = editedFields(b);
+    // With no font row chosen the button keeps its font rather than taking an empty one.
+    if (popFont->ListIndex() >= 0)
+        b.TextFont = popFont->Text();
+    b.TextSize = ValInteger(popSize->Text());
+    if (PBAlignLeft->Value())
+        b.Align = 1;
+    else if (PBAlignCenter->Value())
+        b.Align = 2;
+    else if (PBAlignRight->Value())
+        b.Align = 3;
+    else
+        b.Align = 2;
+    b.Caption = txtCaption->Text();
+    b.Bold = PBBold->Value();
+    b.DeltaX = std::clamp(ValInteger(txtDeltaX->Text()), -kMaxDelta, kMaxDelta);
+    b.DeltaY = std::clamp(ValInteger(txtDeltaY->Text()), -kMaxDelta, kMaxDelta);
+    b.Italic = PBItalic->Value();
+    b.Underline = PBUnderline->Value();
+    b.TextColor = ClrCaption->GetColor();
+    b.MDTextColor = ClrMDTextColor->GetColor();
+    b.MOTextColor = ClrMOTextColor->GetColor();
+    b.Zoom = sldZoom->Value();
+    b.ButtonWidth = sldWidth->Value();
+    b.MyURL = txtURL->Text();
+    b.OpenInNewWindow = chkNewWindow->Value();
+    b.shadowDrawShadow = chkUseShadow->Value();
+    b.shadowBlur = ValInteger(txtBlur->Text());
+    b.shadowOffset = ValInteger(txtOffset->Text());
+    b.shadowAngle = ValInteger(txtAngle->Text());
+    b.shadowOpacity = ValInteger(txtOpacity->Text());
+    ButtonEditor->Update();
+    // One road for every edit: the document is modified only when the button changed.
+    if (editedFields(b) != before)
+        SetModified(true);
+}
+
 void WNDMain::SetValues()
 {
-    // Showing values changes nothing of the design, so the document's mark stays as it is.
+    const cButton &b = *ButtonEditor->MyButton;
+    ClrCaption->SetColor(b.TextColor);
+    ClrMOTextColor->SetColor(b.MOTextColor);
+    ClrMDTextColor->SetColor(b.MDTextColor);
+    PBBold->SetValue(b.Bold);
+    PBItalic->SetValue(b.Italic);
+    PBUnderline->SetValue(b.Underline);
+    if (b.Align >= 0 && b.Align <= 3) {
+        PBAlignLeft->SetValue(b.Align <= 1);
+        PBAlignCenter->SetValue(b.Align == 2);
+        PBAlignRight->SetValue(b.Align == 3);
+    }
+    popFont->SelectText(b.TextFont);
+    popSize->SelectText(Str(int32_t(b.TextSize)));
+    txtCaption->SetText(b.Caption);
+    txtDeltaX->SetText(Str(int32_t(b.DeltaX)));
+    txtDeltaY->SetText(Str(int32_t(b.DeltaY)));
+    txtURL->SetText(b.MyURL);
+    sldWidth->SetValueNoValueChanged(b.ButtonWidth);
+    sldZoom->SetValueNoValueChanged(b.Zoom);
+    // Showing the button's values is not an edit. The caption field's change armed the
+    // update; it would copy back what the controls cannot hold (a size the popup does not
+    // list, a zoom outside the slider) and change a document nobody touched.
+    TMRUpdate->SetMode(Timer::ModeOff);
 }
 
 bool WNDMain::FileExport_Action()
 {
+    FlushPendingUpdate();
     WNDSaveButton::Export(ButtonEditor->MyButton, *this);
     // The export renders other states (the sprite ends on the mouse-down look without its
     // caption); show the button as it is again.

@@ -121,6 +121,7 @@ void Control::WindowResized(int oldWidth, int oldHeight, int newWidth, int newHe
 {
     const int dx = newWidth - oldWidth;
     const int dy = newHeight - oldHeight;
+    const int oldLeft = left, oldTop = top;
     if (LockRight) {
         if (LockLeft)
             width += dx;
@@ -133,7 +134,17 @@ void Control::WindowResized(int oldWidth, int oldHeight, int newWidth, int newHe
         else
             top += dy;
     }
-    if (LockRight || LockBottom)
+    // Without locks on an axis a control keeps its place inside its parent (the parent was
+    // created first, so it has already moved).
+    if (const Control *parent = Parent()) {
+        if (!LockLeft && !LockRight)
+            left += parent->lastShiftX;
+        if (!LockTop && !LockBottom)
+            top += parent->lastShiftY;
+    }
+    lastShiftX = left - oldLeft;
+    lastShiftY = top - oldTop;
+    if (LockRight || LockBottom || lastShiftX != 0 || lastShiftY != 0)
         applyGeometry();
 }
 

@@ -73,6 +73,8 @@ private:
     QPointer<QWidget> widget;
     ControlPointer<Control> parentControl;
     int left = 0, top = 0, width = 0, height = 0;
+    // How far the last window resize moved the control, for the controls inside it.
+    int lastShiftX = 0, lastShiftY = 0;
     bool visible = true;
     bool enabled = true;
 };

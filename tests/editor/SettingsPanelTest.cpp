@@ -1,0 +1,387 @@
+#include "EditorFixture.h"
+
+#include "AdvancedSlider.h"
+#include "ButtonStyleList.h"
+#include "CheckBox.h"
+#include "DirectionController.h"
+#include "EditField.h"
+#include "EnhancedPopup.h"
+#include "FolderItem.h"
+#include "GroupBox.h"
+#include "Picture.h"
+#include "PlasticButtonClass.h"
+#include "ScriptedDialogService.h"
+#include "SelectColorBevel.h"
+#include "TabPanel.h"
+#include "Timer.h"
+#include "WNDMain.h"
+#include "cButton.h"
+#include "cButtonEditor.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The button's fields that the window edits, by name, to see which of them an edit changed.
+QMap<QString, QString> editedFields(const cButton &b)
+{
+    return {
+        {"TextFont", b.TextFont},
+        {"TextSize", QString::number(b.TextSize)},
+        {"Align", QString::number(b.Align)},
+        {"Caption", b.Caption},
+        {"Bold", QString::number(b.Bold)},
+        {"DeltaX", QString::number(b.DeltaX)},
+        {"DeltaY", QString::number(b.DeltaY)},
+        {"Italic", QString::number(b.Italic)},
+        {"Underline", QString::number(b.Underline)},
+        {"TextColor", QString::number(b.TextColor.ToInteger())},
+        {"MDTextColor", QString::number(b.MDTextColor.ToInteger())},
+        {"MOTextColor", QString::number(b.MOTextColor.ToInteger())},
+        {"Zoom", QString::number(b.Zoom)},
+        {"ButtonWidth", QString::number(b.ButtonWidth)},
+        {"MyURL", b.MyURL},
+        {"OpenInNewWindow", QString::number(b.OpenInNewWindow)},
+    };
+}
+
+QStringList changedFields(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            changed << it.key();
+    return changed;
+}
+
+QLineEdit *lineEdit(EditField &field)
+{
+    return static_cast<QLineEdit *>(field.Widget());
+}
+
+// Replaces the field's text by typing, as the user would.
+void retype(EditField &field, const QString &text)
+{
+    lineEdit(field)->setFocus();
+    lineEdit(field)->selectAll();
+    QTest::keyClicks(lineEdit(field), text);
+}
+
+class SettingsPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::MakeBundle({"Alpha", "Beta"});
+        application.LoadTemplates();
+        dialogs = ScriptedDialogService::Install();
+        window = newWindow();
+    }
+
+    void TearDown() override
+    {
+        SetDialogService(nullptr);
+    }
+
+    std::shared_ptr<WNDMain> newWindow()
+    {
+        auto made = NewWindow<WNDMain>();
+        windows.push_back(made);
+        return made;
+    }
+
+    // Lets the update timer run out.
+    static void waitForUpdate() { QTest::qWait(900); }
+
+    cButton &button() { return *window->ButtonEditor->MyButton; }
+
+    TestApplication application;
+    std::shared_ptr<ScriptedDialogService> dialogs;
+    std::shared_ptr<WNDMain> window;
+    std::vector<std::shared_ptr<WNDMain>> windows;
+};
+
+TEST_F(SettingsPanelTest, TheWindowIsBuiltAsDesigned)
+{
+    const QStringList expectedOrder = {
+        "ButtonEditor", "LSTStyles", "TabPanel1", "SplitStyles", "GroupStyle", "GroupBox3", "GroupBox2",
+        "txtCaption", "txtDeltaX", "GroupBox1", "StaticText1", "txtDeltaY", "popFont", "StaticText7",
+        "StaticText10", "sldWidth", "StaticText3", "StaticText4", "sldZoom", "popSize", "StaticText2",
+        "ClrCaption", "StaticText5", "ClrMDTextColor", "StaticText8", "StaticText6", "poSize1", "TMRUpdate",
+        "StaticText9", "txtURL", "StaticText11", "chkNewWindow", "ClrMOTextColor", "PBBold", "PBItalic",
+        "PBUnderline", "PBAlignLeft", "PBAlignCenter", "PBAlignRight", "DirectionController1", "StaticText12",
+        "GroupBox4", "txtBlur", "UpDownArrows1", "txtOffset", "UpDownArrows2", "txtOpacity", "UpDownArrows3",
+        "AngleWheel1", "txtAngle", "UpDownArrows4", "StaticText13", "chkUseShadow", "StaticText14",
+        "StaticText15", "StaticText16", "StaticText17", "txtButtonWidth", "txtButtonZoom"};
+    QStringList order;
+    for (int i = 0; i < window->ControlCount(); ++i)
+        if (window->ControlAt(i)->Name != "HIToolbar1")
+            order << window->ControlAt(i)->Name;
+    EXPECT_EQ(order, expectedOrder);
+
+    struct Row
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    const Row rows[] = {
+        {"ButtonEditor", 159, -1, 277, 325}, {"LSTStyles", 0, 0, 159, 324},      {"TabPanel1", 451, 47, 324, 277},
+        {"SplitStyles", 143, 324, 16, 17},   {"txtCaption", 515, 18, 230, 22},   {"popFont", 537, 117, 208, 20},
+        {"sldWidth", 531, 119, 183, 16},     {"sldZoom", 531, 152, 183, 16},     {"ClrMOTextColor", 686, 236, 59, 22},
+        {"PBUnderline", 712, 151, 33, 25},   {"DirectionController1", 693, 234, 42, 42},
+        {"GroupBox4", 465, 345, 296, 120},   {"txtButtonZoom", 724, 148, 29, 22},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto *control = dynamic_cast<Control *>(window->ControlNamed(row.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
+                  QRect(row.left, row.top, row.width, row.height));
+    }
+
+    QStringList sizes;
+    for (int i = 0; i < window->popSize->ListCount(); ++i)
+        sizes << window->popSize->List(i);
+    EXPECT_EQ(sizes.join(","), "8,9,10,12,14,16,18,20,22,24,26,28,30");
+    for (AdvancedSlider *slider : {window->sldWidth.get(), window->sldZoom.get()}) {
+        EXPECT_EQ(slider->LineStep(), 1);
+        EXPECT_EQ(slider->PageStep(), 20);
+        EXPECT_TRUE(slider->LiveScroll());
+    }
+    EXPECT_EQ(window->sldWidth->Minimum(), 25);
+    EXPECT_EQ(window->sldWidth->Maximum(), 450);
+    EXPECT_EQ(window->sldZoom->Minimum(), 5);
+    EXPECT_EQ(window->sldZoom->Maximum(), 100);
+    EXPECT_EQ(window->TMRUpdate->Period(), 700);
+    EXPECT_EQ(window->TMRUpdate->Mode(), Timer::ModeOff);
+    EXPECT_EQ(window->TabPanel1->Caption(2), "Behavior");
+    EXPECT_FALSE(window->ZoomIcon);
+
+    // The first page shows; the others and the hidden groups do not.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->TabPanel1->Value(), 0);
+    EXPECT_TRUE(window->popFont->Widget()->isVisible());
+    EXPECT_FALSE(window->sldWidth->Widget()->isVisible());
+    EXPECT_FALSE(window->txtURL->Widget()->isVisible());
+    EXPECT_FALSE(window->txtDeltaX->Widget()->isVisible());
+    EXPECT_FALSE(window->GroupBox4->Widget()->isVisible());
+
+    // Wider: the panel and everything on it move with the right edge; the surface widens.
+    window->SetWidth(895);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Width() - (window->TabPanel1->Left() + window->TabPanel1->Width()), 20);
+    EXPECT_EQ(window->Width() - (window->txtCaption->Left() + window->txtCaption->Width()), 50);
+    EXPECT_EQ(window->sldWidth->Left(), 631);
+    EXPECT_EQ(window->PBBold->Left(), 746);
+    EXPECT_EQ(window->DirectionController1->Left(), 793);
+    EXPECT_EQ(window->LSTStyles->Width(), 159);
+    EXPECT_EQ(window->ButtonEditor->Left() + window->ButtonEditor->Width(), 536);
+    EXPECT_EQ(window->Height(), 340);
+    EXPECT_FALSE(window->GroupBox4->Widget()->isVisible());
+}
+
+TEST_F(SettingsPanelTest, ANewWindowShowsTheNewButtonInItsControls)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->txtCaption->Text(), "Click Here!");
+    EXPECT_EQ(window->popFont->Text(), "Arial");
+    EXPECT_EQ(window->popSize->Text(), "14");
+    EXPECT_TRUE(window->PBAlignCenter->Value());
+    EXPECT_FALSE(window->PBAlignLeft->Value());
+    EXPECT_FALSE(window->PBAlignRight->Value());
+    EXPECT_EQ(window->sldWidth->Value(), 150);
+    EXPECT_EQ(window->sldZoom->Value(), 50);
+    EXPECT_EQ(window->txtButtonWidth->Text(), "150");
+    EXPECT_EQ(window->txtButtonZoom->Text(), "1");
+    EXPECT_EQ(window->ClrCaption->GetColor(), Color(0));
+    EXPECT_EQ(window->LSTStyles->ListIndex(), 0);
+    ASSERT_NE(window->PBAlignLeft->Icon, nullptr);
+
+    // Showing the values is not an edit: nothing runs later and the design stays as made.
+    const auto before = editedFields(button());
+    waitForUpdate();
+    EXPECT_EQ(editedFields(button()), before);
+}
+
+TEST_F(SettingsPanelTest, EachControlChangesExactlyItsFieldAndTheRenderedPicture)
+{
+    struct Row
+    {
+        const char *name;
+        int page;
+        std::function<void(WNDMain &)> edit;
+        const char *field;
+        const char *value;
+        bool rendersDifferently;
+    };
+    const auto click = [](Control &control, QPoint at) { QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at); };
+    const auto key = [](Control &control, int k) { QTest::keyClick(control.Widget(), Qt::Key(k)); };
+    const Row rows[] = {
+        {"font popup", 1, [&](WNDMain &w) { key(*w.popFont, Qt::Key_Down); }, "TextFont", nullptr, true},
+        {"size popup", 1, [&](WNDMain &w) { key(*w.popSize, Qt::Key_Down); }, "TextSize", "16", true},
+        {"bold", 1, [&](WNDMain &w) { click(*w.PBBold, {16, 12}); }, "Bold", "1", true},
+        {"italic", 1, [&](WNDMain &w) { click(*w.PBItalic, {16, 12}); }, "Italic", "1", true},
+        {"underline", 1, [&](WNDMain &w) { click(*w.PBUnderline, {16, 12}); }, "Underline", "1", true},
+        {"normal colour", 1, [&](WNDMain &w) { dialogs->ColorAnswers.push_back(0xFF0000); click(*w.ClrCaption, {29, 11}); }, "TextColor", "16711680", true},
+        {"over colour", 1, [&](WNDMain &w) { dialogs->ColorAnswers.push_back(0x00FF00); click(*w.ClrMOTextColor, {29, 11}); }, "MOTextColor", "65280", false},
+        {"down colour", 1, [&](WNDMain &w) { dialogs->ColorAnswers.push_back(0x0000FF); click(*w.ClrMDTextColor, {29, 11}); }, "MDTextColor", "255", false},
+        {"width slider", 2, [&](WNDMain &w) { key(*w.sldWidth, Qt::Key_Right); }, "ButtonWidth", "151", true},
+        {"zoom slider", 2, [&](WNDMain &w) { key(*w.sldZoom, Qt::Key_PageUp); }, "Zoom", "70", true},
+        {"width field", 2, [&](WNDMain &w) { retype(*w.txtButtonWidth, "200"); w.txtCaption->SetFocus(); }, "ButtonWidth", "200", true},
+        {"zoom field", 2, [&](WNDMain &w) { retype(*w.txtButtonZoom, "1.16"); w.txtCaption->SetFocus(); }, "Zoom", "58", true},
+        {"align left", 2, [&](WNDMain &w) { click(*w.PBAlignLeft, {16, 12}); }, "Align", "1", true},
+        {"pad right", 2, [&](WNDMain &w) { click(*w.DirectionController1, {37, 21}); }, "DeltaX", "1", true},
+        {"pad up", 2, [&](WNDMain &w) { click(*w.DirectionController1, {21, 4}); }, "DeltaY", "-1", true},
+        {"caption", 0, [&](WNDMain &w) { retype(*w.txtCaption, "Go"); waitForUpdate(); }, "Caption", "Go", true},
+        {"link", 3, [&](WNDMain &w) { retype(*w.txtURL, "https://example.org/"); waitForUpdate(); }, "MyURL", "https://example.org/", false},
+        {"new window", 3, [&](WNDMain &w) { click(*w.chkNewWindow, {5, 10}); }, "OpenInNewWindow", "1", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto w = newWindow();
+        window = w;
+        if (row.page > 0)
+            w->TabPanel1->SetValue(row.page - 1);
+        QCoreApplication::processEvents();
+        w->SetModified(false);
+        const auto before = editedFields(button());
+        const QImage picture = button().FinalButtonPicture->Image().copy();
+        row.edit(*w);
+        const auto after = editedFields(button());
+        EXPECT_EQ(changedFields(before, after), QStringList{row.field});
+        if (row.value)
+            EXPECT_EQ(after.value(row.field), row.value);
+        EXPECT_TRUE(w->Modified());
+        EXPECT_EQ(button().FinalButtonPicture->Image() != picture, row.rendersDifferently);
+    }
+}
+
+TEST_F(SettingsPanelTest, SlidersAndTheirFieldsMirrorEachOther)
+{
+    window->TabPanel1->SetValue(1);
+    window->sldZoom->SetValue(75);
+    EXPECT_EQ(window->txtButtonZoom->Text(), "1.5");
+    EXPECT_EQ(button().Zoom, 75);
+    window->sldZoom->SetValue(47);
+    EXPECT_EQ(window->txtButtonZoom->Text(), "0.94");
+
+    // Typing does nothing until the field is left; an empty width asks for 0, which the
+    // slider holds at its minimum.
+    retype(*window->txtButtonWidth, "");
+    EXPECT_EQ(button().ButtonWidth, 150);
+    window->txtCaption->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->sldWidth->Value(), 25);
+    EXPECT_EQ(button().ButtonWidth, 25);
+    EXPECT_EQ(window->txtButtonWidth->Text(), "25");
+}
+
+TEST_F(SettingsPanelTest, AlignmentButtonsAreExclusiveAndPadStepsTheOffsets)
+{
+    window->TabPanel1->SetValue(1);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window->PBAlignLeft->Widget(), Qt::LeftButton, {}, {16, 12});
+    EXPECT_TRUE(window->PBAlignLeft->Value());
+    EXPECT_FALSE(window->PBAlignCenter->Value());
+    EXPECT_EQ(button().Align, 1);
+    QTest::mouseClick(window->PBAlignCenter->Widget(), Qt::LeftButton, {}, {16, 12});
+    QTest::mouseClick(window->PBAlignCenter->Widget(), Qt::LeftButton, {}, {16, 12});
+    EXPECT_TRUE(window->PBAlignCenter->Value());
+    EXPECT_FALSE(window->PBAlignLeft->Value());
+    EXPECT_EQ(button().Align, 2);
+
+    // Stepping reads the field as a number: letters count as 0.
+    window->txtDeltaX->SetText("abc");
+    window->DirectionController1_Right();
+    EXPECT_EQ(window->txtDeltaX->Text(), "1");
+    EXPECT_EQ(button().DeltaX, 1);
+    window->txtDeltaY->SetText("0");
+    window->DirectionController1_Up();
+    EXPECT_EQ(window->txtDeltaY->Text(), "-1");
+    EXPECT_EQ(button().DeltaY, -1);
+    // A value written by code is never cut by the field's mask.
+    window->txtDeltaX->SetText("-10");
+    window->UpdateButton();
+    EXPECT_EQ(button().DeltaX, -10);
+}
+
+TEST_F(SettingsPanelTest, TypingThenSavingOrClosingAtOnceKeepsTheText)
+{
+    const QString path = EditorFixture::NewFolder("documents") + "/typed.vmark";
+    auto file = std::make_shared<FolderItem>(path);
+    window->SetFile(file);
+    window->SetModified(false);
+    retype(*window->txtCaption, "Typed");
+    EXPECT_EQ(button().Caption, "Click Here!");
+    EXPECT_FALSE(window->Save());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Typed"));
+
+    // Closing within the timer's period still asks about the unsaved change.
+    retype(*window->txtCaption, "Typed again");
+    dialogs->MessageDialogAnswers.push_back(DialogService::Button::Cancel);
+    window->Close();
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1);
+}
+
+TEST_F(SettingsPanelTest, OpenedDocumentShowsItsValuesAndStaysUnchangedUntilEdited)
+{
+    cButton &designed = button();
+    designed.Caption = "Sale";
+    designed.TextFont = "Arial";
+    designed.TextSize = 11; // not among the sizes
+    designed.Bold = true;
+    designed.Align = 3;
+    designed.DeltaX = -4;
+    designed.TextColor = Color(0x336699);
+    designed.ButtonWidth = 1000; // beyond the slider
+    designed.Zoom = 0;           // below the slider
+    designed.MyURL = "https://example.org/sale";
+    const QString path = EditorFixture::NewFolder("documents") + "/sale.vmark";
+    auto file = std::make_shared<FolderItem>(path);
+    ASSERT_TRUE(window->SaveFile(file));
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray savedBytes = first.readAll();
+
+    auto opened = newWindow();
+    QString error;
+    ASSERT_TRUE(opened->RestoreFile(file, error)) << error.toStdString();
+    EXPECT_EQ(opened->txtCaption->Text(), "Sale");
+    EXPECT_TRUE(opened->PBBold->Value());
+    EXPECT_TRUE(opened->PBAlignRight->Value());
+    EXPECT_FALSE(opened->PBAlignCenter->Value());
+    EXPECT_EQ(opened->txtDeltaX->Text(), "-4");
+    EXPECT_EQ(opened->ClrCaption->GetColor(), Color(0x336699));
+    EXPECT_EQ(opened->txtURL->Text(), "https://example.org/sale");
+    EXPECT_EQ(opened->sldWidth->Value(), 450);
+    EXPECT_EQ(opened->sldZoom->Value(), 5);
+
+    // Nothing changes by itself: the stored values stay and a save writes the same bytes.
+    opened->SetModified(false);
+    waitForUpdate();
+    EXPECT_FALSE(opened->Modified());
+    EXPECT_EQ(opened->ButtonEditor->MyButton->TextSize, 11);
+    EXPECT_EQ(opened->ButtonEditor->MyButton->ButtonWidth, 1000);
+    const QString again = EditorFixture::NewFolder("again") + "/sale.vmark";
+    ASSERT_TRUE(opened->SaveFile(std::make_shared<FolderItem>(again)));
+    QFile second(again);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), savedBytes);
+
+    // With no font row chosen an update keeps the button's font.
+    opened->popFont->SetListIndex(-1);
+    opened->UpdateButton();
+    EXPECT_EQ(opened->ButtonEditor->MyButton->TextFont, "Arial");
+}
+
+} // namespace
