@@ -328,6 +328,7 @@ void Window::Show()
     // Showing a minimised window brings it back from the dock.
     if (widget->isMinimized())
         widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    showTitleBarButtons();
     if (!placed)
         placeOnScreen(nullptr);
     widget->show();
@@ -337,6 +338,18 @@ void Window::Show()
     widget->activateWindow();
     if (auto *app = CurrentApplication())
         app->BringToFront(this);
+}
+
+void Window::showTitleBarButtons()
+{
+    // The title bar offers only the buttons the window asks for; the window manager reads
+    // them when the window is mapped, so they are set before it is shown.
+    Qt::WindowFlags flags = widget->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, MinimizeIcon);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, ZoomIcon);
+    flags.setFlag(Qt::WindowCloseButtonHint, CloseButton);
+    if (flags != widget->windowFlags() && !widget->isVisible())
+        widget->setWindowFlags(flags);
 }
 
 void Window::Hide()
@@ -610,6 +623,8 @@ void Window::OpenWindow()
     if (opened)
         return;
     opened = true;
+    if (widget)
+        showTitleBarButtons();
     if (auto *app = CurrentApplication())
         app->WindowOpened(shared_from_this());
     for (WindowControl *control : std::vector<WindowControl *>(controls))

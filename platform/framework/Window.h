@@ -156,6 +156,7 @@ private:
     // The height of the menu bar and the shown toolbar above the content.
     int menuBarHeight() const;
     void keepContentHeight(int height);
+    void showTitleBarButtons();
     void placeOnScreen(const Window *parent);
     QRect frameRect() const;
     void contentResized();

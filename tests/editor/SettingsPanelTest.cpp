@@ -70,8 +70,13 @@ QLineEdit *lineEdit(EditField &field)
 // Replaces the field's text by typing, as the user would.
 void retype(EditField &field, const QString &text)
 {
+    // Focus moves only inside the active window.
+    QWidget *top = lineEdit(field)->window();
+    top->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
     lineEdit(field)->setFocus();
     lineEdit(field)->selectAll();
+    QTest::keyClick(lineEdit(field), Qt::Key_Backspace);
     QTest::keyClicks(lineEdit(field), text);
 }
 
@@ -163,7 +168,11 @@ TEST_F(SettingsPanelTest, TheWindowIsBuiltAsDesigned)
     EXPECT_EQ(window->TMRUpdate->Period(), 700);
     EXPECT_EQ(window->TMRUpdate->Mode(), Timer::ModeOff);
     EXPECT_EQ(window->TabPanel1->Caption(2), "Behavior");
-    EXPECT_FALSE(window->ZoomIcon);
+    // The title bar has close and minimise buttons but no maximise button.
+    const Qt::WindowFlags titleBar = window->txtCaption->Widget()->window()->windowFlags();
+    EXPECT_FALSE(titleBar.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(titleBar.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(titleBar.testFlag(Qt::WindowCloseButtonHint));
 
     // The first page shows; the others and the hidden groups do not.
     QCoreApplication::processEvents();
@@ -200,7 +209,9 @@ TEST_F(SettingsPanelTest, ANewWindowShowsTheNewButtonInItsControls)
     EXPECT_EQ(window->sldWidth->Value(), 150);
     EXPECT_EQ(window->sldZoom->Value(), 50);
     EXPECT_EQ(window->txtButtonWidth->Text(), "150");
-    EXPECT_EQ(window->txtButtonZoom->Text(), "1");
+    // The slider already stands at the new button's zoom, so its mirror keeps the field's
+    // own "1.00"; other zooms are written in the mirror's form (see below).
+    EXPECT_EQ(window->txtButtonZoom->Text(), "1.00");
     EXPECT_EQ(window->ClrCaption->GetColor(), Color(0));
     EXPECT_EQ(window->LSTStyles->ListIndex(), 0);
     ASSERT_NE(window->PBAlignLeft->Icon, nullptr);
@@ -324,7 +335,8 @@ TEST_F(SettingsPanelTest, TypingThenSavingOrClosingAtOnceKeepsTheText)
     EXPECT_FALSE(window->Save());
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains("Typed"));
+    // The document stores the caption in base 64.
+    EXPECT_TRUE(saved.readAll().contains(QByteArray("Typed").toBase64()));
 
     // Closing within the timer's period still asks about the unsaved change.
     retype(*window->txtCaption, "Typed again");
