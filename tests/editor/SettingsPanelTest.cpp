@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "AdvancedSlider.h"
+#include "ButtonExport.h"
 #include "ButtonStyleList.h"
 #include "CheckBox.h"
 #include "DirectionController.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -394,6 +396,50 @@ TEST_F(SettingsPanelTest, OpenedDocumentShowsItsValuesAndStaysUnchangedUntilEdit
     opened->popFont->SetListIndex(-1);
     opened->UpdateButton();
     EXPECT_EQ(opened->ButtonEditor->MyButton->TextFont, "Arial");
+}
+
+TEST_F(SettingsPanelTest, AnEditedDesignSavesReopensAndExportsAsEdited)
+{
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto exportPng = [&](const std::shared_ptr<cButton> &b, const QString &name) {
+        const QString folder = EditorFixture::NewFolder(name);
+        ButtonExport exporter(b, std::make_shared<FolderItem>(folder), ButtonExport::HTMLButton, ButtonExport::PNG);
+        EXPECT_TRUE(exporter.Run()) << exporter.ErrorMessage().toStdString();
+        const QString made = folder + "/TOLV Button/";
+        return std::make_pair(read(made + "go_now.png"), read(made + "index.html"));
+    };
+
+    retype(*window->txtCaption, "Go now");
+    QTest::mouseClick(window->PBBold->Widget(), Qt::LeftButton, {}, {16, 12});
+    dialogs->ColorAnswers.push_back(0xFFFFFF);
+    QTest::mouseClick(window->ClrCaption->Widget(), Qt::LeftButton, {}, {29, 11});
+    window->TabPanel1->SetValue(1);
+    retype(*window->txtButtonWidth, "200");
+    window->txtCaption->SetFocus();
+    QCoreApplication::processEvents();
+    const QString path = EditorFixture::NewFolder("documents") + "/go.vmark";
+    window->SetFile(std::make_shared<FolderItem>(path));
+    ASSERT_FALSE(window->Save());
+    const auto edited = exportPng(window->ButtonEditor->MyButton, "edited");
+    ASSERT_FALSE(edited.first.isEmpty());
+    EXPECT_EQ(QImage::fromData(edited.first).width(), 200);
+    EXPECT_TRUE(edited.second.contains("<img src=\"go_now.png\""));
+
+    auto opened = newWindow();
+    QString error;
+    ASSERT_TRUE(opened->RestoreFile(std::make_shared<FolderItem>(path), error)) << error.toStdString();
+    EXPECT_EQ(opened->txtCaption->Text(), "Go now");
+    EXPECT_TRUE(opened->PBBold->Value());
+    EXPECT_EQ(opened->ClrCaption->GetColor(), Color(0xFFFFFF));
+    EXPECT_EQ(opened->sldWidth->Value(), 200);
+    EXPECT_EQ(opened->txtButtonWidth->Text(), "200");
+    EXPECT_EQ(exportPng(opened->ButtonEditor->MyButton, "reopened"), edited);
+    const QString again = EditorFixture::NewFolder("again") + "/go.vmark";
+    ASSERT_TRUE(opened->SaveFile(std::make_shared<FolderItem>(again)));
+    EXPECT_EQ(read(again), read(path));
 }
 
 } // namespace
