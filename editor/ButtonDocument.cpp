@@ -1,9 +1,15 @@
 #include "ButtonDocument.h"
 
+#include "Application.h"
+#include "DocumentItems.h"
 #include "FileCommands.h"
+#include "FileErrorText.h"
+#include "FileType.h"
 #include "FolderItem.h"
 #include "Localize.h"
 #include "RuntimeException.h"
+#include "Strings.h"
+#include "TextOutputStream.h"
 #include "TextInputStream.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
@@ -11,6 +17,8 @@
 
 namespace {
 const QString kButtonElement = QStringLiteral("button");
+const QString kDocumentExtension = QStringLiteral(".vmark");
+const QString kCreator = QStringLiteral("VMRK");
 
 std::shared_ptr<cButton> cantRead(QString &errorText, const QString &reason)
 {
@@ -79,5 +87,40 @@ std::shared_ptr<cButton> ButtonDocument::Read(const std::shared_ptr<FolderItem> 
                          error.Message.isEmpty() ? QStringLiteral("The design cannot be drawn.") : error.Message);
     } catch (const std::bad_alloc &) {
         return badFormat(errorText, QStringLiteral("The design is too large to be drawn."));
+    }
+}
+
+bool ButtonDocument::Write(cButton &button, const std::shared_ptr<FolderItem> &file, QString &errorText)
+{
+    try {
+        const auto element = button.OutXMLSave();
+        XmlDocument document;
+        const auto root = document.CreateElement(QStringLiteral("root"));
+        document.AppendChild(root);
+        root->SetAttribute(QStringLiteral("version"), CurrentApplication() ? CurrentApplication()->LongVersion() : QString());
+        root->AppendChild(document.ImportNode(element, true));
+
+        // The stream replaces the file only once everything was written, so a failed save
+        // leaves the previous document whole.
+        const auto stream = file->CreateTextFile();
+        if (!stream || stream->LastErrorCode() != 0) {
+            errorText = FileErrorText::CouldNotWrite(file, stream ? stream->LastErrorCode() : file->LastErrorCode());
+            return false;
+        }
+        stream->Write(document.ToString());
+        if (!stream->Close()) {
+            errorText = FileErrorText::CouldNotWrite(file, stream->LastErrorCode());
+            return false;
+        }
+        file->SetMacType(DocumentItems::ButtonFile()->MacType());
+        file->SetMacCreator(kCreator);
+        // The save dialog already gives the name its extension; a name that still lacks it
+        // gets it only when no other item bears the longer name (SetName never replaces).
+        if (!TextEquals(Right(file->Name(), 6), kDocumentExtension))
+            file->SetName(file->Name() + kDocumentExtension);
+        return true;
+    } catch (const RuntimeException &error) {
+        errorText = error.Message;
+        return false;
     }
 }

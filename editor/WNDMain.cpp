@@ -23,7 +23,6 @@
 #include "Dialogs.h"
 #include "DocumentItems.h"
 #include "FileCommands.h"
-#include "FileErrorText.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "HIToolbar.h"
@@ -42,8 +41,6 @@
 #include "TextOutputStream.h"
 #include "WNDSaveButton.h"
 #include "WindowPlacement.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
 
@@ -51,9 +48,6 @@
 #include <tuple>
 
 namespace {
-const QString kDocumentExtension = QStringLiteral(".vmark");
-const QString kCreator = QStringLiteral("VMRK");
-
 // The system's standard toolbar items.
 const QString kCustomizeItem = QStringLiteral("com.apple.hitoolbox.toolbar.customize");
 const QString kSeparatorItem = QStringLiteral("com.apple.hitoolbox.toolbar.separator");
@@ -534,37 +528,11 @@ bool WNDMain::FileExport_Action()
 
 bool WNDMain::SaveFile(const std::shared_ptr<FolderItem> &file)
 {
-    try {
-        const auto element = ButtonEditor->MyButton->OutXMLSave();
-        XmlDocument document;
-        const auto root = document.CreateElement(QStringLiteral("root"));
-        document.AppendChild(root);
-        root->SetAttribute(QStringLiteral("version"), CurrentApplication() ? CurrentApplication()->LongVersion() : QString());
-        root->AppendChild(document.ImportNode(element, true));
-
-        // The stream replaces the file only once everything was written, so a failed save
-        // leaves the previous document whole.
-        const auto stream = file->CreateTextFile();
-        if (!stream || stream->LastErrorCode() != 0) {
-            MsgBox(FileErrorText::CouldNotWrite(file, stream ? stream->LastErrorCode() : file->LastErrorCode()));
-            return false;
-        }
-        stream->Write(document.ToString());
-        if (!stream->Close()) {
-            MsgBox(FileErrorText::CouldNotWrite(file, stream->LastErrorCode()));
-            return false;
-        }
-        file->SetMacType(DocumentItems::ButtonFile()->MacType());
-        file->SetMacCreator(kCreator);
-        // The save dialog already gives the name its extension; a name that still lacks it
-        // gets it only when no other item bears the longer name (SetName never replaces).
-        if (!TextEquals(Right(file->Name(), 6), kDocumentExtension))
-            file->SetName(file->Name() + kDocumentExtension);
+    QString errorText;
+    if (ButtonDocument::Write(*ButtonEditor->MyButton, file, errorText))
         return true;
-    } catch (const RuntimeException &error) {
-        MsgBox(error.Message);
-        return false;
-    }
+    MsgBox(errorText);
+    return false;
 }
 
 bool WNDMain::RestoreFile(const std::shared_ptr<FolderItem> &file, QString &errorText)
