@@ -102,9 +102,6 @@ std::vector<QString> defaultItems()
             fullIdentifier(kExportItem)};
 }
 
-// The caption offsets the renderer is given; far beyond any button.
-constexpr int kMaxDelta = 10000;
-
 // Every field of the button that the window's controls edit, to tell a real change.
 auto editedFields(const cButton &b)
 {
@@ -334,7 +331,7 @@ void WNDMain::sldWidth_ValueChanged()
 
 void WNDMain::sldZoom_ValueChanged()
 {
-    txtButtonZoom->SetText(Str(sldZoom->Value() / 50.0));
+    txtButtonZoom->SetText(Str(sldZoom->Value() / double(cButton::kZoomBase)));
 }
 
 void WNDMain::txtButtonWidth_LostFocus()
@@ -344,7 +341,7 @@ void WNDMain::txtButtonWidth_LostFocus()
 
 void WNDMain::txtButtonZoom_LostFocus()
 {
-    sldZoom->SetValue(RealToInteger(Val(txtButtonZoom->Text()) * 50.0));
+    sldZoom->SetValue(RealToInteger(Val(txtButtonZoom->Text()) * cButton::kZoomBase));
 }
 
 void WNDMain::PBAlignLeft_Open()
@@ -466,8 +463,8 @@ void WNDMain::UpdateButton()
         b.Align = 2;
     b.Caption = txtCaption->Text();
     b.Bold = PBBold->Value();
-    b.DeltaX = std::clamp(ValInteger(txtDeltaX->Text()), -kMaxDelta, kMaxDelta);
-    b.DeltaY = std::clamp(ValInteger(txtDeltaY->Text()), -kMaxDelta, kMaxDelta);
+    b.DeltaX = std::clamp(ValInteger(txtDeltaX->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
+    b.DeltaY = std::clamp(ValInteger(txtDeltaY->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
     b.Italic = PBItalic->Value();
     b.Underline = PBUnderline->Value();
     b.TextColor = ClrCaption->GetColor();

@@ -273,7 +273,7 @@ bool cButton::DrawBackground(const std::shared_ptr<Picture> &left, const std::sh
     const int middleWidth = middle->Width();
     const int rightWidth = right->Width();
     const int pieceHeight = middle->Height();
-    const double factor = Zoom / 50.0;
+    const double factor = Zoom / double(kZoomBase);
     const auto tooLarge = [&](int side) {
         return side > kMaxPictureSide || (Zoom != 0 && side * factor > kMaxPictureSide);
     };

@@ -51,6 +51,8 @@ public:
     QString TextFont;
     int TextSize = 0;
     int Zoom = 0;
+    // The zoom that draws the button at its own size: a zoom of 75 draws it one and a half times.
+    static constexpr int kZoomBase = 50;
     Color BackGroundColor;
     int Align = 0;
     int DeltaX = 0;
