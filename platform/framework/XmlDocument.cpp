@@ -23,20 +23,28 @@ constexpr size_t kMaximumDepth = 1024;
 
 // Builds the tree from QXmlStreamReader ourselves: that way a document type declaration
 // (and with it every external entity) is refused, and white-space-only text can be kept.
-QDomDocument parse(const QString &text, bool keepWhitespace)
+// The nodes are the document's own, made in a fragment that is not yet part of it, so that
+// a failed parse leaves the document as it was and a good one needs no copy.
+QDomDocumentFragment parse(QDomDocument &document, const QString &text, bool keepWhitespace)
 {
-    QDomDocument document = emptyDocument();
+    QDomDocumentFragment fragment = document.createDocumentFragment();
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
-    std::vector<QDomNode> open{document};
+    std::vector<QDomNode> open{fragment};
+    // Siblings often share a name: they share its text too, which saves a copy per element.
+    QString name;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             throw XmlException(QStringLiteral("Document type declarations are not accepted"),
                                int(reader.lineNumber()), int(reader.columnNumber()));
         case QXmlStreamReader::StartElement: {
-            QDomElement element = document.createElement(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
+            if (reader.qualifiedName() != name)
+                name = reader.qualifiedName().toString();
+            QDomElement element = document.createElement(name);
+            // As a constant: a loop over the reader's list itself would copy it first.
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
                 element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
             open.back().appendChild(element);
             open.push_back(element);
@@ -70,10 +78,13 @@ QDomDocument parse(const QString &text, bool keepWhitespace)
     }
     if (reader.hasError())
         throw XmlException(reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber()));
-    if (document.documentElement().isNull())
+    bool hasElement = false;
+    for (QDomNode child = fragment.firstChild(); !child.isNull() && !hasElement; child = child.nextSibling())
+        hasElement = child.isElement();
+    if (!hasElement)
         throw XmlException(QStringLiteral("The document has no root element"), int(reader.lineNumber()),
                            int(reader.columnNumber()));
-    return document;
+    return fragment;
 }
 }
 
@@ -88,13 +99,12 @@ XmlDocument::XmlDocument(const QDomDocument &document) : XmlNode(document) {}
 
 void XmlDocument::LoadXml(const QString &text)
 {
-    const QDomDocument parsed = parse(text, PreserveWhitespace);
-    // Replace the content in place, so that other wrappers of this document see it.
     QDomDocument document = node.toDocument();
+    const QDomDocumentFragment parsed = parse(document, text, PreserveWhitespace);
+    // Replace the content in place, so that other wrappers of this document see it.
     while (!document.firstChild().isNull())
         document.removeChild(document.firstChild());
-    for (QDomNode child = parsed.firstChild(); !child.isNull(); child = child.nextSibling())
-        document.appendChild(document.importNode(child, true));
+    document.appendChild(parsed);
 }
 
 std::shared_ptr<XmlElement> XmlDocument::CreateElement(const QString &name)

@@ -95,3 +95,20 @@ TEST(XmlDocument, WrappersHaveTheClassOfTheirNode)
     EXPECT_EQ(root->Child(2)->NextSibling(), nullptr);
     EXPECT_EQ(root->Child(2)->OwnerDocument()->DocumentElement()->Name(), QStringLiteral("r"));
 }
+
+TEST(XmlDocument, LoadingReplacesTheContentThatEveryWrapperSees)
+{
+    XmlDocument document(QStringLiteral("<old><x/></old>"));
+    const std::shared_ptr<XmlDocument> other = document.DocumentElement()->OwnerDocument();
+    document.LoadXml(QStringLiteral("<!--top--><r a=\"1\"><b/><b c=\"2\"/><d>t<![CDATA[<u>]]></d><b/></r><?pi data?>"));
+    // The document's own writer puts each top-level node on a line.
+    EXPECT_EQ(other->ToString(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--top-->\n<r a=\"1\"><b/>"
+                                                "<b c=\"2\"/><d>t<![CDATA[<u>]]></d><b/></r><?pi data?>\n"));
+    EXPECT_EQ(other->FirstChild()->Type(), XmlNode::CommentNode);
+    EXPECT_EQ(other->LastChild()->Type(), XmlNode::ProcessingInstructionNode);
+    const auto root = other->DocumentElement();
+    EXPECT_EQ(root->Child(2)->Child(1)->Type(), XmlNode::CDataNode);
+    EXPECT_TRUE(root->OwnerDocument()->IsSameNode(other));
+    EXPECT_THROW(document.LoadXml(QStringLiteral("<!--only a comment-->")), XmlException);
+    EXPECT_EQ(other->DocumentElement()->Name(), QStringLiteral("r"));
+}
