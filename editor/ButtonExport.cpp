@@ -66,8 +66,8 @@ QString ButtonExport::PageTemplate()
     return lines.join(QLatin1Char('\r'));
 }
 
-ButtonExport::ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, int kind,
-                           int imageType)
+ButtonExport::ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
+                           ImageType imageType)
     : button(std::move(button)), chosenFolder(std::move(chosenFolder)), kind(kind), imageType(imageType)
 {
 }

@@ -24,8 +24,8 @@ public:
     // The page into which the button's markup goes (CR line ends, none after the last line).
     static QString PageTemplate();
 
-    ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, int kind,
-                 int imageType);
+    ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
+                 ImageType imageType);
 
     // True when every file was written; otherwise ErrorMessage says what failed.
     bool Run();
@@ -44,8 +44,8 @@ private:
 
     std::shared_ptr<cButton> button;
     std::shared_ptr<FolderItem> chosenFolder;
-    int kind;
-    int imageType;
+    Kind kind;
+    ImageType imageType;
     std::shared_ptr<FolderItem> exportFolder;
     std::shared_ptr<FolderItem> imageFile;
     QString errorMessage;

@@ -184,7 +184,11 @@ void WNDSaveButton::PBSelectFolder_Action()
 
 void WNDSaveButton::PBSave_Action()
 {
-    ButtonExport exporter(MyButton, pSaveFolder, popSaveType->ListIndex(), popImageType->ListIndex());
+    // The popups list the kinds and image types in the order of their values; no row
+    // chosen means the first.
+    const auto kind = popSaveType->ListIndex() == ButtonExport::CSSButton ? ButtonExport::CSSButton : ButtonExport::HTMLButton;
+    const auto imageType = popImageType->ListIndex() == ButtonExport::JPEG ? ButtonExport::JPEG : ButtonExport::PNG;
+    ButtonExport exporter(MyButton, pSaveFolder, kind, imageType);
     if (!exporter.Run()) {
         // The dialog stays open with its settings, so the user can choose another folder.
         MsgBox(exporter.ErrorMessage());

@@ -61,7 +61,7 @@ protected:
         exportPath = chosen + "/TOLV Button";
     }
 
-    bool run(int kind, int imageType, QString *message = nullptr)
+    bool run(ButtonExport::Kind kind, ButtonExport::ImageType imageType, QString *message = nullptr)
     {
         ButtonExport exporter(button, std::make_shared<FolderItem>(chosen), kind, imageType);
         const bool complete = exporter.Run();
@@ -84,7 +84,8 @@ TEST_F(ExportTest, EachKindWritesItsFilesByteForByte)
 {
     struct Case
     {
-        int kind, imageType;
+        ButtonExport::Kind kind;
+        ButtonExport::ImageType imageType;
         QString image;
         QByteArray format;
         int widthFactor;
@@ -182,7 +183,7 @@ TEST_F(ExportTest, StopsAtTheFirstFileThatCannotBeWrittenAndSaysWhy)
     {
         const char *what;
         std::function<void()> arrange;
-        int kind;
+        ButtonExport::Kind kind;
         QString messagePart;
         QStringList left; // what the export folder holds afterwards
     };
@@ -231,7 +232,7 @@ TEST_F(ExportTest, NeverWritesThroughALink)
         const char *what;
         QString link;   // planted before the export
         QString target; // where it points
-        int kind;
+        ButtonExport::Kind kind;
     };
     const Case cases[] = {
         {"export folder is a link", exportPath, outside, ButtonExport::HTMLButton},
