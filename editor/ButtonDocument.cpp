@@ -90,7 +90,7 @@ std::shared_ptr<cButton> ButtonDocument::Read(const std::shared_ptr<FolderItem> 
     }
 }
 
-bool ButtonDocument::Write(cButton &button, const std::shared_ptr<FolderItem> &file, QString &errorText)
+bool ButtonDocument::Write(const cButton &button, const std::shared_ptr<FolderItem> &file, QString &errorText)
 {
     try {
         const auto element = button.OutXMLSave();

@@ -22,5 +22,5 @@ std::shared_ptr<cButton> Read(const std::shared_ptr<FolderItem> &file, QString &
 // Writes button into file, replacing the previous file only once everything was written, and
 // gives the file the document's type, creator and, when it lacks it, extension. False with
 // errorText set to a message naming the file and why when the file cannot be written.
-bool Write(cButton &button, const std::shared_ptr<FolderItem> &file, QString &errorText);
+bool Write(const cButton &button, const std::shared_ptr<FolderItem> &file, QString &errorText);
 }

@@ -402,7 +402,7 @@ QString cButton::GetFileName(const std::shared_ptr<FolderItem> &folder, const QS
 
 // ---- HTML and CSS output
 
-QString cButton::OutHTMLGet(const QString &imageName)
+QString cButton::OutHTMLGet(const QString &imageName) const
 {
     return QStringLiteral("<img src=\"") + WebText::Html(WebText::Address(imageName))
            + QStringLiteral("\" height=\"") + Str(GetHeight()) + QStringLiteral("\" width=\"") + Str(GetWidth())
@@ -472,7 +472,7 @@ QString cButton::OutCSSGet(QString &className, const QString &imageURL)
     return lines.join(QLatin1Char('\r'));
 }
 
-void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className)
+void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className) const
 {
     head = QStringLiteral("<link href=\"") + WebText::Html(cssFile)
            + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\">");
@@ -493,7 +493,7 @@ void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile
 
 // ---- Document element
 
-std::shared_ptr<XmlNode> cButton::OutXMLSave()
+std::shared_ptr<XmlNode> cButton::OutXMLSave() const
 {
     const auto text = [](const QString &value) { return EncodeBase64(value, 76); };
     const std::pair<const char *, QString> children[] = {

@@ -37,13 +37,13 @@ public:
     // Width of the last render; 0 before one.
     virtual int GetWidth() const;
     // The link tag of the style sheet and the button's markup, for the CSS export.
-    virtual void OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className);
+    virtual void OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className) const;
     // The normal state, for the plain HTML export.
     virtual std::shared_ptr<Picture> OutHTMLGetButton();
     // The image tag of the plain HTML export.
-    virtual QString OutHTMLGet(const QString &imageName);
+    virtual QString OutHTMLGet(const QString &imageName) const;
     // The "button" element of the document, in an XML document of its own.
-    virtual std::shared_ptr<XmlNode> OutXMLSave();
+    virtual std::shared_ptr<XmlNode> OutXMLSave() const;
     // Reads a "button" element's text into the fields and loads the template it names.
     // Raises XmlException, before anything changes, when the text is not well-formed.
     virtual void LoadButton(const QString &xmlText);
