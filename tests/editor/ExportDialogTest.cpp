@@ -21,17 +21,6 @@
 
 #include <gtest/gtest.h>
 
-// LeakSanitizer's tracer of this toolchain crashes on the dynamic TLS block that a library
-// loaded during a complete export leaves (it reads a bogus range), which fails the process
-// after the test passed. The leak check stays on for every other test of the program.
-namespace {
-bool skipLeakCheck = false;
-}
-extern "C" int __lsan_is_turned_off()
-{
-    return skipLeakCheck ? 1 : 0;
-}
-
 namespace {
 
 class ExportDialogTest : public ::testing::Test
@@ -134,7 +123,6 @@ TEST_F(ExportDialogTest, ChosenFolderIsShownAndKeptWhenALaterChoiceIsCancelled)
 
 TEST_F(ExportDialogTest, CompleteExportStoresTheChoicesAndCloses)
 {
-    skipLeakCheck = true;
     const auto window = NewWindow<WNDMain>();
     std::shared_ptr<WNDSaveButton> shown;
     exportFrom(*window, [&](WNDSaveButton &dialog) {
