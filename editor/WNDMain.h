@@ -10,6 +10,13 @@
 
 class AdvancedSlider;
 class AngleWheel;
+class AppleMenuItem;
+class BetaMenu;
+class CharacterPaletteMenuItem;
+class MenuItem;
+class PrefsMenuItem;
+class QuitMenuItem;
+class WindowMenuItem;
 class ButtonStyleList;
 class HIToolbar;
 class HIToolbarItem;
@@ -144,6 +151,55 @@ public:
     bool Save() override;
     bool AskSaveAs() override;
 
+    // The items of the window's menu bar, by their names, each as its class; looked up anew
+    // on every call. A name that several items share (the separators' "UntitledItem") answers
+    // the first in the bar, and an item of another class raises IllegalCastException.
+    std::shared_ptr<MenuItem> VireMenu() const;
+    std::shared_ptr<AppleMenuItem> UntitledSeparator() const;
+    std::shared_ptr<AppleMenuItem> HelpCheckForUpdate() const;
+    std::shared_ptr<BetaMenu> HelpSubmitFeedback() const;
+    std::shared_ptr<AppleMenuItem> HelpAbout() const;
+    std::shared_ptr<MenuItem> HelpDocumentation() const;
+    std::shared_ptr<MenuItem> WindowMenu() const;
+    std::shared_ptr<MenuItem> Window() const;
+    std::shared_ptr<MenuItem> WindowBringAlltoFront() const;
+    std::shared_ptr<WindowMenuItem> UntitledItem() const;
+    std::shared_ptr<MenuItem> WindowZoom() const;
+    std::shared_ptr<MenuItem> WindowMinimize() const;
+    std::shared_ptr<MenuItem> EditMenu() const;
+    std::shared_ptr<PrefsMenuItem> EditPreferences() const;
+    std::shared_ptr<CharacterPaletteMenuItem> EditSpecialCharacters() const;
+    std::shared_ptr<MenuItem> EditSpelling() const;
+    std::shared_ptr<MenuItem> SpellingCheckSpellingAsYouType() const;
+    std::shared_ptr<MenuItem> SpellingCheckSpelling() const;
+    std::shared_ptr<MenuItem> SpellingSpelling() const;
+    std::shared_ptr<MenuItem> EditFind() const;
+    std::shared_ptr<MenuItem> FindFindPrevious() const;
+    std::shared_ptr<MenuItem> FindFinAgain() const;
+    std::shared_ptr<MenuItem> FindFind() const;
+    std::shared_ptr<MenuItem> UntitledMenu0() const;
+    std::shared_ptr<MenuItem> EditClear() const;
+    std::shared_ptr<MenuItem> EditSelectAll() const;
+    std::shared_ptr<MenuItem> EditPaste() const;
+    std::shared_ptr<MenuItem> EditCopy() const;
+    std::shared_ptr<MenuItem> EditCut() const;
+    std::shared_ptr<MenuItem> UntitledMenu1() const;
+    std::shared_ptr<MenuItem> EditRedo() const;
+    std::shared_ptr<MenuItem> EditUndo() const;
+    std::shared_ptr<MenuItem> FileMenu() const;
+    std::shared_ptr<QuitMenuItem> FileQuit() const;
+    std::shared_ptr<MenuItem> FilePrint() const;
+    std::shared_ptr<MenuItem> FilePageSetup() const;
+    std::shared_ptr<MenuItem> FileExport() const;
+    std::shared_ptr<MenuItem> FileRevertToSaved() const;
+    std::shared_ptr<MenuItem> FileSaveAs() const;
+    std::shared_ptr<MenuItem> FileSave() const;
+    std::shared_ptr<MenuItem> FileClose() const;
+    std::shared_ptr<MenuItem> FileOpenRecent() const;
+    std::shared_ptr<MenuItem> OpenRecentClearMenu() const;
+    std::shared_ptr<MenuItem> FileOpen() const;
+    std::shared_ptr<MenuItem> FileNew() const;
+
 protected:
     void Open() override;
     void CloseEvent() override;
@@ -152,6 +208,8 @@ protected:
     void Resized() override;
 
 private:
+    template <typename T>
+    std::shared_ptr<T> menuItem(const char *name) const;
     void createControls();
     void connectControls();
     void addMenuHandlers();

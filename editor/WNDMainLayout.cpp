@@ -90,7 +90,7 @@ void shadowField(EditField &field, int limit)
 
 void WNDMain::createControls()
 {
-    Window &w = *this;
+    ::Window &w = *this;
     make(w, ButtonEditor, "ButtonEditor", {nullptr, 0, 159, -1, 277, 325, "LTRB"});
 
     make(w, LSTStyles, "LSTStyles", {nullptr, 0, 0, 0, 159, 324, "LTB"});

@@ -1,8 +1,10 @@
 #include "EditorFixture.h"
 
 #include "AdvancedSlider.h"
+#include "AppleMenuItem.h"
 #include "ButtonExport.h"
 #include "ButtonStyleList.h"
+#include "CharacterPaletteMenuItem.h"
 #include "CheckBox.h"
 #include "DirectionController.h"
 #include "EditField.h"
@@ -11,11 +13,14 @@
 #include "GroupBox.h"
 #include "Picture.h"
 #include "PlasticButtonClass.h"
+#include "PrefsMenuItem.h"
+#include "QuitMenuItem.h"
 #include "ScriptedDialogService.h"
 #include "SelectColorBevel.h"
 #include "TabPanel.h"
 #include "Timer.h"
 #include "WNDMain.h"
+#include "WindowMenuItem.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
 
@@ -440,6 +445,25 @@ TEST_F(SettingsPanelTest, AnEditedDesignSavesReopensAndExportsAsEdited)
     const QString again = EditorFixture::NewFolder("again") + "/go.vmark";
     ASSERT_TRUE(opened->SaveFile(std::make_shared<FolderItem>(again)));
     EXPECT_EQ(read(again), read(path));
+}
+
+TEST_F(SettingsPanelTest, MenuItemAccessorsAnswerTheItemsOfTheWindowsMenuBar)
+{
+    const std::pair<const char *, std::function<std::shared_ptr<MenuItem>()>> rows[] = {
+        {"UntitledSeparator", [&] { return window->UntitledSeparator(); }},
+        {"EditPreferences", [&] { return window->EditPreferences(); }},
+        {"EditSpecialCharacters", [&] { return window->EditSpecialCharacters(); }},
+        {"FileQuit", [&] { return window->FileQuit(); }},
+        {"FindFinAgain", [&] { return window->FindFinAgain(); }},
+        {"Window", [&] { return window->Window(); }},
+        {"FileNew", [&] { return window->FileNew(); }},
+    };
+    for (const auto &[name, get] : rows) {
+        SCOPED_TRACE(name);
+        const auto item = get();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Name(), name);
+    }
 }
 
 } // namespace
