@@ -24,7 +24,9 @@ public:
         case QEvent::Leave:
             link.MouseExit();
             break;
-        case QEvent::MouseButtonPress: {
+        // Qt sends the second press of a double click as a double-click event.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             return link.MouseDown(at.x(), at.y());
         }

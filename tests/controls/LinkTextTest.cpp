@@ -56,7 +56,7 @@ protected:
             QCoreApplication::sendEvent(widget, &event);
         } else {
             QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(widget, &event);
         }
     }
@@ -87,6 +87,19 @@ TEST_F(LinkLabel, ColoursFollowTheMouseAndAClickInsideOpensTheAddressOnce)
     EXPECT_EQ(dialogs->CallsOf("ShowURL").front().text, "https://www.example.com/privacy.php");
     send(QEvent::Leave);
     EXPECT_EQ(link.TextColor(), LinkText::kIdleColor);
+}
+
+TEST_F(LinkLabel, TheSecondClickOfADoubleClickIsAPressToo)
+{
+    LinkText &link = window->link;
+    send(QEvent::MouseButtonPress, 50, 10);
+    send(QEvent::MouseButtonRelease, 50, 10);
+    // Qt sends the second press of a double click as a double-click event.
+    send(QEvent::MouseButtonDblClick, 50, 10);
+    EXPECT_EQ(link.TextColor(), LinkText::kPressedColor);
+    send(QEvent::MouseButtonRelease, 50, 10);
+    EXPECT_EQ(link.TextColor(), LinkText::kHoverColor);
+    EXPECT_EQ(dialogs->CountOf("ShowURL"), 2);
 }
 
 TEST_F(LinkLabel, OnlyAReleaseStrictlyInsideOpens)
