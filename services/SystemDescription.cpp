@@ -23,11 +23,7 @@ QString GetSystem()
     int response = 0;
     if (!Gestalt(QStringLiteral("sysv"), response))
         return QString();
-    // Debian 12.11 packs as 12.9.0: such a version is described as the system writes it.
-    const QString written = SystemVersion();
-    if (outgrowsThePackedForm(written))
-        return written;
-    return VersionText(response);
+    return Describe(response);
 }
 
 QString GetCPU()
@@ -65,6 +61,14 @@ QString VersionText(int32_t response)
     const QString digits = QString::number(uint32_t(response), 16).toUpper().rightJustified(3, u'0');
     const qsizetype n = digits.size();
     return digits.left(n - 2) + u'.' + digits.at(n - 2) + u'.' + digits.at(n - 1);
+}
+
+QString Describe(int32_t response)
+{
+    const QString written = SystemVersion();
+    if (outgrowsThePackedForm(written))
+        return written;
+    return VersionText(response);
 }
 
 }

@@ -17,5 +17,8 @@ QString GetCPU();
 QString typeOfCPU(int32_t code);
 // A "sysv" answer (one decimal digit per hexadecimal digit) as text: 0x1049 gives "10.4.9".
 QString VersionText(int32_t response);
+// The system version for a "sysv" answer: its VersionText, or the version as the system writes
+// it when a part is above 9, which the packed answer cannot hold (Debian 12.11 packs as 12.9.0).
+QString Describe(int32_t response);
 
 }

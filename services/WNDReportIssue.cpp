@@ -140,7 +140,7 @@ QString WNDReportIssue::ReportBody(const RuntimeException &exception, const QStr
     body += QStringLiteral("Location: ") + location + kCRLF + kCRLF;
     int response = 0;
     if (Gestalt(QStringLiteral("sysv"), response))
-        body += QStringLiteral("OS: ") + SystemDescription::VersionText(response) + kCRLF;
+        body += QStringLiteral("OS: ") + SystemDescription::Describe(response) + kCRLF;
     if (Gestalt(QStringLiteral("cput"), response))
         body += QStringLiteral("CPU: ") + typeOfCPU(response) + kCRLF;
     body += kCRLF + QStringLiteral("Description: ") + StringFunctions::MailLineBreaks(bodyFld.Text());

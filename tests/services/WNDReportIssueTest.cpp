@@ -111,6 +111,24 @@ TEST_F(ProblemReport, BodyLines)
     window->Close();
 }
 
+TEST_F(ProblemReport, TheOSLineDescribesTheSystemAsTheFeedbackWindowDoes)
+{
+    auto window = NewWindow<WNDReportIssue>();
+    // A part above 9 does not fit the packed answer: the version as the system writes it.
+    const struct {
+        int packed;
+        const char *written, *line;
+    } versions[] = {{0x1290, "12.11", "\r\nOS: 12.11\r\n"}, {0x1290, "12.9", "\r\nOS: 12.9.0\r\n"}};
+    for (const auto &v : versions) {
+        SCOPED_TRACE(v.written);
+        dialogs->GestaltAnswers = {{"sysv", v.packed}};
+        dialogs->SystemVersionAnswer = v.written;
+        const QString body = window->ReportBody(OutOfBoundsException(), QString());
+        EXPECT_TRUE(body.contains(v.line)) << body.toStdString();
+    }
+    window->Close();
+}
+
 TEST_F(ProblemReport, TheOneArgumentFormHasAnEmptyLocation)
 {
     report(errorWithStack({}), "ignored", [](WNDReportIssue &window) { window.ok.Push(); }, true);
