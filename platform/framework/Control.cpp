@@ -22,14 +22,18 @@ Control::~Control()
 
 void Control::SetLeft(int value)
 {
+    const int shift = value - left;
     left = value;
     applyGeometry();
+    moveEmbedded(shift, 0);
 }
 
 void Control::SetTop(int value)
 {
+    const int shift = value - top;
     top = value;
     applyGeometry();
+    moveEmbedded(0, shift);
 }
 
 void Control::SetWidth(int value)
@@ -46,11 +50,26 @@ void Control::SetHeight(int value)
 
 void Control::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
 {
+    const int shiftX = newLeft - left, shiftY = newTop - top;
     left = newLeft;
     top = newTop;
     width = newWidth;
     height = newHeight;
     applyGeometry();
+    moveEmbedded(shiftX, shiftY);
+}
+
+void Control::moveEmbedded(int shiftX, int shiftY)
+{
+    const ::Window *window = ParentWindow();
+    if (!window || (shiftX == 0 && shiftY == 0))
+        return;
+    // The controls embedded in this one keep their place inside it, at any depth.
+    for (int i = 0; i < window->ControlCount(); ++i) {
+        auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
+        if (inside && inside != this && inside->Parent() == this)
+            inside->SetBounds(inside->left + shiftX, inside->top + shiftY, inside->width, inside->height);
+    }
 }
 
 void Control::SetVisible(bool value)

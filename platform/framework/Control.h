@@ -29,6 +29,7 @@ public:
     int Top() const { return top; }
     int Width() const { return width; }
     int Height() const { return height; }
+    // Moving a control by code moves the controls embedded in it along.
     void SetLeft(int value);
     void SetTop(int value);
     void SetWidth(int value);
@@ -70,6 +71,8 @@ protected:
     void applyGeometry();
 
 private:
+    void moveEmbedded(int shiftX, int shiftY);
+
     QPointer<QWidget> widget;
     ControlPointer<Control> parentControl;
     int left = 0, top = 0, width = 0, height = 0;

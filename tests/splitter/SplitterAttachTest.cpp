@@ -155,6 +155,13 @@ TEST_F(Attaching, EmbeddedMaxSideControlsGoAlongWithTheirContainer)
     EXPECT_TRUE(s.attachments[0].attachedControlShouldMove);
     EXPECT_FALSE(s.attachments[1].attachedControlShouldMove);
     EXPECT_FALSE(s.attachments[1].attachedControlShouldResize);
+
+    // Neither moved nor sized by the splitter, the child keeps its place in the group.
+    s.setMaxLimit(400);
+    drag(s, 210);
+    EXPECT_EQ(group.Left(), 250);
+    EXPECT_EQ(child.Left(), 260);
+    EXPECT_TRUE(child.Visible());
 }
 
 TEST_F(Attaching, NoneTheSplitterItselfLinesAndSecondAttachesAreIgnored)

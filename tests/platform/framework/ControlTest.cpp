@@ -53,6 +53,32 @@ TEST_F(ControlTest, GeometryIsLogicalAndLockedEdgesFollowTheWindow)
     EXPECT_EQ(window->ControlCount(), 3);
 }
 
+TEST_F(ControlTest, MovingAControlByCodeMovesTheControlsEmbeddedInIt)
+{
+    TabPanel panel(*window);
+    panel.SetBounds(10, 10, 300, 200);
+    StaticText inside(*window), deeper(*window), beside(*window);
+    PushButton holder(*window);
+    holder.SetBounds(20, 40, 200, 100);
+    holder.SetParent(&panel);
+    inside.SetBounds(30, 30, 100, 20);
+    inside.SetParent(&panel);
+    deeper.SetBounds(40, 60, 50, 20);
+    deeper.SetParent(&holder);
+    beside.SetBounds(320, 30, 100, 20);
+
+    panel.SetLeft(20);
+    panel.SetTop(15);
+    EXPECT_EQ(QRect(inside.Left(), inside.Top(), inside.Width(), inside.Height()), QRect(40, 35, 100, 20));
+    EXPECT_EQ(QPoint(deeper.Left(), deeper.Top()), QPoint(50, 65)) << "at any depth";
+    panel.SetBounds(0, 0, 100, 100);
+    EXPECT_EQ(QPoint(inside.Left(), inside.Top()), QPoint(20, 20));
+    EXPECT_EQ(QPoint(deeper.Left(), deeper.Top()), QPoint(30, 50));
+    panel.SetWidth(50);
+    EXPECT_EQ(inside.Left(), 20) << "a new size moves nothing";
+    EXPECT_EQ(QPoint(beside.Left(), beside.Top()), QPoint(320, 30));
+}
+
 TEST(WindowLayoutTest, LockedControlsKeepTheirMarginsWhateverOrderSizeAndShowComeIn)
 {
     Application app;
