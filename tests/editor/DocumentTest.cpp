@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "EditorWindowTest.h"
 
 #include "ButtonStyleList.h"
 #include "DocumentItems.h"
@@ -25,27 +25,13 @@
 
 namespace {
 
-class DocumentTest : public ::testing::Test
+class DocumentTest : public EditorWindowTest
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::MakeBundle({"Alpha", "Beta"});
-        application.LoadTemplates();
-        dialogs = ScriptedDialogService::Install();
+        EditorWindowTest::SetUp();
         folder = EditorFixture::NewFolder("documents");
-    }
-
-    void TearDown() override
-    {
-        SetDialogService(nullptr);
-    }
-
-    std::shared_ptr<WNDMain> newWindow()
-    {
-        auto window = NewWindow<WNDMain>();
-        windows.push_back(window);
-        return window;
     }
 
     static void write(const QString &path, const QByteArray &bytes)
@@ -55,16 +41,9 @@ protected:
         file.write(bytes);
     }
 
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &path) { return EditorFixture::ReadFile(path); }
 
-    TestApplication application;
-    std::shared_ptr<ScriptedDialogService> dialogs;
     QString folder;
-    std::vector<std::shared_ptr<WNDMain>> windows;
 };
 
 TEST_F(DocumentTest, NewWindowShowsTheNewButtonWithTheFirstTemplate)

@@ -68,6 +68,12 @@ QString EditorFixture::NewFolder(const QString &name)
     return path;
 }
 
+QByteArray EditorFixture::ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::shared_ptr<cButton> EditorFixture::NewButton()
 {
     auto button = std::make_shared<cButton>();

@@ -31,6 +31,8 @@ QString MakeBundle(const QStringList &templates, const QStringList &incomplete =
 QString PlugInsPath();
 // A fresh folder in the test's temporary folder.
 QString NewFolder(const QString &name);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString &path);
 // The new design ("Click Here!", Arial 14, width 150, zoom 50, centred) on the "Plain"
 // template, linked to an example page and rendered once.
 std::shared_ptr<cButton> NewButton();

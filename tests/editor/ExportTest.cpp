@@ -45,8 +45,7 @@ QString expectedPage(const QString &head, const QString &body)
 
 QByteArray read(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return EditorFixture::ReadFile(path);
 }
 
 class ExportTest : public ::testing::Test

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "EditorWindowTest.h"
 
 #include "AdvancedSlider.h"
 #include "AppleMenuItem.h"
@@ -87,27 +87,13 @@ void retype(EditField &field, const QString &text)
     QTest::keyClicks(lineEdit(field), text);
 }
 
-class SettingsPanelTest : public ::testing::Test
+class SettingsPanelTest : public EditorWindowTest
 {
 protected:
     void SetUp() override
     {
-        EditorFixture::MakeBundle({"Alpha", "Beta"});
-        application.LoadTemplates();
-        dialogs = ScriptedDialogService::Install();
+        EditorWindowTest::SetUp();
         window = newWindow();
-    }
-
-    void TearDown() override
-    {
-        SetDialogService(nullptr);
-    }
-
-    std::shared_ptr<WNDMain> newWindow()
-    {
-        auto made = NewWindow<WNDMain>();
-        windows.push_back(made);
-        return made;
     }
 
     // Lets the update timer run out.
@@ -115,10 +101,7 @@ protected:
 
     cButton &button() { return *window->ButtonEditor->MyButton; }
 
-    TestApplication application;
-    std::shared_ptr<ScriptedDialogService> dialogs;
     std::shared_ptr<WNDMain> window;
-    std::vector<std::shared_ptr<WNDMain>> windows;
 };
 
 TEST_F(SettingsPanelTest, TheWindowIsBuiltAsDesigned)
@@ -405,10 +388,7 @@ TEST_F(SettingsPanelTest, OpenedDocumentShowsItsValuesAndStaysUnchangedUntilEdit
 
 TEST_F(SettingsPanelTest, AnEditedDesignSavesReopensAndExportsAsEdited)
 {
-    const auto read = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    const auto read = EditorFixture::ReadFile;
     const auto exportPng = [&](const std::shared_ptr<cButton> &b, const QString &name) {
         const QString folder = EditorFixture::NewFolder(name);
         ButtonExport exporter(b, std::make_shared<FolderItem>(folder), ButtonExport::HTMLButton, ButtonExport::PNG);
