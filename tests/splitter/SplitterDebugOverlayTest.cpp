@@ -19,9 +19,7 @@ protected:
         list = &add<Listbox>(0, 0, 159, 324);
         split = &add<RuzovAvoduzod>(143, 324, 16, 17);
         split->Name = QStringLiteral("SplitStyles");
-        split->MinLimit = 50;
-        split->MaxLimit = 200;
-        split->MinLimitOffset = split->MaxLimitOffset = -1;
+        useEditorLimits(*split);
         split->OnOpen = [this] { split->attach(list); };
         overlay = &add<CanvasRuzovAvoduzodDebugger>(5, 5, 10, 10);
     }

@@ -159,9 +159,7 @@ TEST_F(Dragging, AConcealedSplitterRefusesThePress)
 
 TEST_F(Dragging, AWindowResizePlacesTheSplitterAtItsProportion)
 {
-    split->MinLimit = 50;
-    split->MaxLimit = 200;
-    split->MinLimitOffset = split->MaxLimitOffset = -1;
+    useEditorLimits(*split);
     split->StayProportional = true;
     open();
     split->setPosition(180);

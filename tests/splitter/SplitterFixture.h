@@ -38,6 +38,14 @@ protected:
         return made;
     }
 
+    // The editor window's limits: 50 and 200, no zones at the ends.
+    static void useEditorLimits(RuzovAvoduzod &s)
+    {
+        s.MinLimit = 50;
+        s.MaxLimit = 200;
+        s.MinLimitOffset = s.MaxLimitOffset = -1;
+    }
+
     // Opens the window: the controls' Open events run, the splitters' among them.
     void open() { window->OpenWindow(); }
 

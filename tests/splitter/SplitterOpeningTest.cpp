@@ -24,10 +24,7 @@ protected:
         split->Name = QStringLiteral("SplitStyles");
         split->LockTop = false;
         split->LockBottom = true;
-        split->MinLimit = 50;
-        split->MaxLimit = 200;
-        split->MinLimitOffset = -1;
-        split->MaxLimitOffset = -1;
+        useEditorLimits(*split);
         split->StayProportional = true;
         split->OnOpen = [this] {
             split->attach(list);

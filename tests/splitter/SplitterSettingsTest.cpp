@@ -16,9 +16,7 @@ protected:
         button = &add<PushButton>(300, 0, 50, 20);
         split = &add<RuzovAvoduzod>(143, 0, 16, 300);
         split->Name = QStringLiteral("Split");
-        split->MinLimit = 50;
-        split->MaxLimit = 200;
-        split->MinLimitOffset = split->MaxLimitOffset = -1;
+        useEditorLimits(*split);
         split->OnOpen = [this] {
             split->attach(list);
             split->attach(button);
