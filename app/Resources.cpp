@@ -1,7 +1,6 @@
 #include "Resources.h"
 
 #include "CFBundle.h"
-#include "CoreFoundation.h"
 #include "FileCommands.h"
 #include "FolderItem.h"
 #include "PNGu.h"
@@ -9,12 +8,9 @@
 #include "RuntimeException.h"
 
 namespace {
-// The main bundle is handed out without a retain; the wrapper releases once when freed.
 std::shared_ptr<CFBundle> mainBundle()
 {
-    auto bundle = std::make_shared<CFBundle>();
-    CoreFoundation::Retain(bundle->Handle());
-    return bundle;
+    return std::make_shared<CFBundle>();
 }
 }
 

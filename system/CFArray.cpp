@@ -12,9 +12,11 @@
 namespace {
 const QString kClass = QStringLiteral("CFArray");
 
+// With the retaining callbacks too, so that a mutable copy of it (which takes the
+// callbacks of its source) holds what is added to it.
 CFArrayRef createEmpty()
 {
-    return CFArrayCreate(kCFAllocatorDefault, nullptr, 0, nullptr);
+    return CFArrayCreate(kCFAllocatorDefault, nullptr, 0, CoreFoundation::ArrayCallbacks());
 }
 }
 

@@ -22,7 +22,7 @@ public:
     // An array of count references read from the block (one pointer-sized word each);
     // a nil block raises NilObjectException, a block too short OutOfBoundsException.
     CFArray(const std::shared_ptr<MemoryBlock> &block, int count);
-    // An empty immutable array without callbacks.
+    // An empty immutable array (with the retaining callbacks, as every array made here).
     CFArray();
 
     int Count() const;

@@ -5,6 +5,7 @@
 #include "CFException.h"
 #include "CFString.h"
 #include "CFURL.h"
+#include "CoreFoundation.h"
 #include "FSRef.h"
 #include "FolderItem.h"
 #include "Strings.h"
@@ -36,8 +37,10 @@ CFBundle::CFBundle(CFTypeRef ref, bool retain) : CFObject(ref, retain)
 {
 }
 
+// Both Get results are owned by the system: the wrapper takes a count of its own.
 CFBundle::CFBundle() : CFObject(CFBundleGetMainBundle(), Created{"CFBundle"})
 {
+    CoreFoundation::Retain(pCFObjectRef);
 }
 
 CFBundleRef CFBundle::createFromURL(const std::shared_ptr<CFURL> &url)
@@ -61,6 +64,7 @@ CFBundleRef CFBundle::bundleWithIdentifier(const std::shared_ptr<CFString> &iden
 CFBundle::CFBundle(const std::shared_ptr<CFString> &identifier)
     : CFObject(bundleWithIdentifier(identifier), Created{"CFBundle"})
 {
+    CoreFoundation::Retain(pCFObjectRef);
 }
 
 CFBundle::CFBundle(const std::shared_ptr<FolderItem> &folder)

@@ -17,13 +17,13 @@ class CFBundle : public CFObject
 {
 public:
     CFBundle(CFTypeRef ref, bool retain);
-    // The main bundle, stored WITHOUT a retain: whoever makes one retains its Handle once
-    // (CoreFoundation::Retain) so that the release at destruction balances.
+    // The main bundle. The system hands it out without a count for the caller, so the
+    // wrapper retains it (and releases that count when freed).
     CFBundle();
     // A nil URL raises NilObjectException; a URL that holds no bundle CFNilObjectException.
     explicit CFBundle(const std::shared_ptr<CFURL> &url);
-    // A loaded bundle, stored without a retain as the main bundle is; a nil identifier or
-    // one of no loaded bundle raises CFNilObjectException ("Constructor", "CFBundle").
+    // A loaded bundle, retained as the main bundle is; a nil identifier or one of no
+    // loaded bundle raises CFNilObjectException ("Constructor", "CFBundle").
     explicit CFBundle(const std::shared_ptr<CFString> &identifier);
     // The bundle in the folder (FSRefException for a nil or missing folder).
     explicit CFBundle(const std::shared_ptr<FolderItem> &folder);

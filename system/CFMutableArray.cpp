@@ -23,7 +23,17 @@ CFTypeRef elementOf(const std::shared_ptr<MemoryBlock> &value)
 }
 }
 
-CFMutableArray::CFMutableArray(CFTypeRef ref, bool retain) : CFArray(ref, retain)
+CFTypeRef CFMutableArray::addressOf(const QString &method, const std::shared_ptr<MemoryBlock> &block) const
+{
+    AssertValidObject(method, kClass);
+    // An array that retains its elements would retain (and later release and compare) the
+    // address as if it were an object: only arrays of plain values take addresses.
+    if (block && CFArrayRetainsValues(array()))
+        throw CFException(method, kClass);
+    return elementOf(block);
+}
+
+CFMutableArray::CFMutableArray(CFTypeRef ref, bool retain) : CFArray(Changeable(ref, "CFMutableArray"), retain)
 {
 }
 
@@ -67,7 +77,7 @@ void CFMutableArray::Append(const std::shared_ptr<CFObject> &value)
 
 void CFMutableArray::RawAppend(const std::shared_ptr<MemoryBlock> &value)
 {
-    append(QStringLiteral("RawAppend:MemoryBlock"), elementOf(value));
+    append(QStringLiteral("RawAppend:MemoryBlock"), addressOf(QStringLiteral("RawAppend:MemoryBlock"), value));
 }
 
 void CFMutableArray::RawAppend(CFTypeRef value)
@@ -82,7 +92,7 @@ void CFMutableArray::Insert(int index, const std::shared_ptr<CFObject> &value)
 
 void CFMutableArray::RawInsert(int index, const std::shared_ptr<MemoryBlock> &value)
 {
-    insert(QStringLiteral("RawInsert:MemoryBlock"), index, elementOf(value));
+    insert(QStringLiteral("RawInsert:MemoryBlock"), index, addressOf(QStringLiteral("RawInsert:MemoryBlock"), value));
 }
 
 void CFMutableArray::RawInsert(int index, CFTypeRef value)
@@ -97,7 +107,7 @@ void CFMutableArray::Value(int index, const std::shared_ptr<CFObject> &value)
 
 void CFMutableArray::RawValue(int index, const std::shared_ptr<MemoryBlock> &value)
 {
-    assign(QStringLiteral("RawValue:MemoryBlock"), index, elementOf(value));
+    assign(QStringLiteral("RawValue:MemoryBlock"), index, addressOf(QStringLiteral("RawValue:MemoryBlock"), value));
 }
 
 void CFMutableArray::RawValue(int index, CFTypeRef value)

@@ -10,6 +10,7 @@
 class CFMutableArray : public CFArray
 {
 public:
+    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableArray").
     CFMutableArray(CFTypeRef ref, bool retain);
     // An empty mutable array that retains its elements.
     CFMutableArray();
@@ -32,6 +33,8 @@ public:
 
 private:
     CFMutableArrayRef mutableArray() const { return static_cast<CFMutableArrayRef>(const_cast<void *>(pCFObjectRef)); }
+    // The address a block stands for, refused (CFException) by an array that retains its elements.
+    CFTypeRef addressOf(const QString &method, const std::shared_ptr<MemoryBlock> &block) const;
     void append(const QString &method, CFTypeRef value);
     void insert(const QString &method, int index, CFTypeRef value);
     void assign(const QString &method, int index, CFTypeRef value);

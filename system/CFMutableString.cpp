@@ -11,7 +11,7 @@ CFStringRef argument(const std::shared_ptr<CFString> &s, const char *method)
     return CFString::ReferenceOf(s, QString::fromLatin1(method), kClass);
 }
 }
-CFMutableString::CFMutableString(CFTypeRef ref, bool retain) : CFString(ref, retain)
+CFMutableString::CFMutableString(CFTypeRef ref, bool retain) : CFString(Changeable(ref, "CFMutableString"), retain)
 {
 }
 
@@ -46,13 +46,17 @@ void CFMutableString::Capitalize()
 void CFMutableString::Delete(int start, int length)
 {
     check("Delete");
+    CheckRange(string(), start, length);
     CFStringDelete(string(), CFRangeMake(start, length));
 }
 
 void CFMutableString::Insert(int index, const std::shared_ptr<CFString> &s)
 {
     check("Insert");
-    CFStringInsert(string(), index, argument(s, "Insert"));
+    CFStringRef inserted = argument(s, "Insert");
+    if (index < 0 || index > CFStringGetLength(string()))
+        throw OutOfBoundsException();
+    CFStringInsert(string(), index, inserted);
 }
 
 void CFMutableString::ToLowercase()
@@ -70,7 +74,12 @@ void CFMutableString::ToUppercase()
 void CFMutableString::Pad(int length, const std::shared_ptr<CFString> &padString, int indexIntoPad)
 {
     check("Pad");
-    CFStringPad(string(), argument(padString, "Pad"), length, indexIntoPad);
+    CFStringRef pad = argument(padString, "Pad");
+    // Growing takes units from the pad string from indexIntoPad on.
+    if (length < 0 || (length > CFStringGetLength(string()) &&
+                       (indexIntoPad < 0 || indexIntoPad >= CFStringGetLength(pad))))
+        throw OutOfBoundsException();
+    CFStringPad(string(), pad, length, indexIntoPad);
 }
 
 void CFMutableString::Trim(const std::shared_ptr<CFString> &trimString)
@@ -87,5 +96,8 @@ void CFMutableString::Trim()
 
 void CFMutableString::Truncate(int length)
 {
-    Delete(length, Length() - length);
+    const int size = Length();
+    if (length < 0 || length > size)
+        throw OutOfBoundsException();
+    Delete(length, size - length);
 }

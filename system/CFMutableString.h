@@ -3,10 +3,12 @@
 #include "CFString.h"
 
 // A Core Foundation string that can be edited in place. Positions and lengths count
-// UTF-16 units from 0 and must lie inside the string.
+// UTF-16 units from 0; a position or range outside the string (Delete, Insert, Truncate,
+// a negative Pad length or a pad index outside the pad string) raises OutOfBoundsException.
 class CFMutableString : public CFString
 {
 public:
+    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableString").
     CFMutableString(CFTypeRef ref, bool retain);
     // An empty mutable string.
     CFMutableString();

@@ -69,3 +69,10 @@ void CFObject::ReplaceReference(CFTypeRef created)
     pCFObjectRef = created;
     pAlreadyDestroyed = false;
 }
+
+CFTypeRef CFObject::Changeable(CFTypeRef ref, const char *className)
+{
+    if (ref && !CFIsMutable(ref))
+        throw CFException(QStringLiteral("Constructor"), QString::fromLatin1(className));
+    return ref;
+}

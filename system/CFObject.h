@@ -43,6 +43,11 @@ protected:
     };
     CFObject(CFTypeRef created, Created check);
 
+    // For the constructors of the mutable wrappers: ref itself, or CFException ("Constructor",
+    // className) before anything is retained when ref is of an immutable kind, which no
+    // mutable wrapper may change.
+    static CFTypeRef Changeable(CFTypeRef ref, const char *className);
+
     // Releases the held reference (once) and takes over a new one, which the wrapper then owns.
     void ReplaceReference(CFTypeRef created);
 

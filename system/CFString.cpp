@@ -3,6 +3,7 @@
 #include "CFException.h"
 #include "CFMutableString.h"
 #include "CFStringFunctions.h"
+#include "RuntimeException.h"
 #include "Strings.h"
 
 namespace {
@@ -53,10 +54,22 @@ CFString::CFString(const std::shared_ptr<CFString> &source)
 {
 }
 
+CFStringRef CFString::createSubstring(const std::shared_ptr<CFString> &source, int start, int length)
+{
+    CFStringRef whole = ReferenceOf(source, QStringLiteral("Constructor"), kClass);
+    CheckRange(whole, start, length);
+    return CFStringCreateWithSubstring(kCFAllocatorDefault, whole, CFRangeMake(start, length));
+}
+
+void CFString::CheckRange(CFStringRef string, int start, int length)
+{
+    const CFIndex size = CFStringGetLength(string);
+    if (start < 0 || length < 0 || CFIndex(start) + CFIndex(length) > size)
+        throw OutOfBoundsException();
+}
+
 CFString::CFString(const std::shared_ptr<CFString> &source, int start, int length)
-    : CFObject(CFStringCreateWithSubstring(kCFAllocatorDefault, ReferenceOf(source, QStringLiteral("Constructor"), kClass),
-                                           CFRangeMake(start, length)),
-               Created{"CFString"})
+    : CFObject(createSubstring(source, start, length), Created{"CFString"})
 {
 }
 

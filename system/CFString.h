@@ -19,7 +19,8 @@ public:
     explicit CFString(const QString &text);
     // A copy of source; a nil source raises NilObjectException.
     explicit CFString(const std::shared_ptr<CFString> &source);
-    // The units start .. start + length - 1 of source (inside the string).
+    // The units start .. start + length - 1 of source; a range outside the string raises
+    // OutOfBoundsException.
     CFString(const std::shared_ptr<CFString> &source, int start, int length);
 
     // The conversion from text applied to this wrapper: the held string is released
@@ -60,4 +61,9 @@ public:
 protected:
     using CFObject::CFObject;
     static CFStringRef CreateFromText(const QString &text);
+    // OutOfBoundsException unless start .. start + length lies inside the string.
+    static void CheckRange(CFStringRef string, int start, int length);
+
+private:
+    static CFStringRef createSubstring(const std::shared_ptr<CFString> &source, int start, int length);
 };

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 // Module state, from first use to the end of the run.
@@ -98,8 +99,29 @@ void CustomDictionaryApplier(std::shared_ptr<iCFDictionaryApplier> applier)
 
 void ApplyDictionary(CFDictionaryRef dictionary, std::shared_ptr<iCFDictionaryApplier> applier, std::intptr_t context)
 {
+    // The applier may free or change the dictionary: it is held for the enumeration, and the
+    // pairs are taken (and held) first, in the system's order, so a change takes effect in
+    // the dictionary while the enumeration goes on over the pairs it started with.
+    const CFIndex count = CFDictionaryGetCount(dictionary);
+    std::vector<const void *> keys(static_cast<size_t>(count)), values(static_cast<size_t>(count));
+    CFDictionaryGetKeysAndValues(dictionary, keys.data(), values.data());
+    struct Held
+    {
+        std::vector<CFTypeRef> refs;
+        ~Held()
+        {
+            for (CFTypeRef ref : refs)
+                CFRelease(ref);
+        }
+    } held;
+    held.refs.push_back(CFRetain(dictionary));
+    for (const auto *list : {&keys, &values})
+        for (const void *ref : *list)
+            if (ref)
+                held.refs.push_back(CFRetain(ref));
     ApplierState outer = std::exchange(pCurDictionaryApplier, ApplierState{std::move(applier), true, nullptr});
-    CFDictionaryApplyFunction(dictionary, GetDictionaryApplierFunction(), reinterpret_cast<void *>(context));
+    for (CFIndex index = 0; index < count; ++index)
+        DictionaryApplierFunction(keys[size_t(index)], values[size_t(index)], reinterpret_cast<void *>(context));
     const std::exception_ptr failure = std::exchange(pCurDictionaryApplier, std::move(outer)).failure;
     if (failure)
         std::rethrow_exception(failure);

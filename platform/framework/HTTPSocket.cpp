@@ -193,26 +193,36 @@ void HTTPSocket::start(bool post, const QString &url, const QString &filePath)
 
     // The body is taken out as it arrives, a bounded piece at a time, so the size cap holds
     // for what Qt buffers too.
-    reply->setReadBufferSize(kReadPiece);
-    timer = new QTimer(reply);
+    QNetworkReply *current = reply.data();
+    current->setReadBufferSize(kReadPiece);
+    timer = new QTimer(current);
     timer->setSingleShot(true);
-    connections << QObject::connect(timer, &QTimer::timeout, timer, [this] { timedOut(); });
-    connections << QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { receive(); });
-    connections << QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finished(); });
-    connections << QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] {
-        if (connectedRaised)
-            return;
-        connectedRaised = true;
-        raiseEvent([this] { Connected(); });
-    });
-    connections << QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64 total) {
-        if (total <= 0)
-            return;
-        bool stop = false;
-        raiseEvent([&] { stop = SendProgress(int(sent), int(total - sent)); });
-        if (stop)
-            detach();
-    });
+    // Queued: each runs from the event loop, never inside the reply's (or the timer's) own
+    // signal, so a transfer that ends there can free its reply at once (detach).
+    constexpr auto queued = Qt::QueuedConnection;
+    connections << QObject::connect(timer.data(), &QTimer::timeout, timer.data(), [this] { timedOut(); }, queued);
+    connections << QObject::connect(current, &QNetworkReply::readyRead, current, [this] { receive(); }, queued);
+    connections << QObject::connect(current, &QNetworkReply::finished, current, [this] { finished(); }, queued);
+    connections << QObject::connect(
+        current, &QNetworkReply::requestSent, current,
+        [this] {
+            if (connectedRaised)
+                return;
+            connectedRaised = true;
+            raiseEvent([this] { Connected(); });
+        },
+        queued);
+    connections << QObject::connect(
+        current, &QNetworkReply::uploadProgress, current,
+        [this](qint64 sent, qint64 total) {
+            if (total <= 0)
+                return;
+            bool stop = false;
+            raiseEvent([&] { stop = SendProgress(int(sent), int(total - sent)); });
+            if (stop)
+                detach();
+        },
+        queued);
     timer->start(Timeout);
 }
 
@@ -231,7 +241,7 @@ void HTTPSocket::fail(int code)
 
 void HTTPSocket::finished()
 {
-    QNetworkReply *done = reply;
+    QNetworkReply *done = reply.data();
     const QVariant status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = done->error();
     if (!status.isValid() || isTransportError(error)) {
@@ -275,12 +285,14 @@ void HTTPSocket::detach()
     if (timer)
         timer->stop();
     timer = nullptr;
-    if (reply) {
-        QNetworkReply *ending = reply;
+    // Freed now, not on a later turn of the event loop, which may never come (a process that
+    // ends right after). This never runs inside one of the reply's signals: the handlers are
+    // queued. Its pending handler calls go with it.
+    if (QNetworkReply *ending = reply.data()) {
         reply = nullptr;
         if (!ending->isFinished())
             ending->abort();
-        ending->deleteLater();
+        delete ending;
     }
 }
 

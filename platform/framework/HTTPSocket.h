@@ -3,16 +3,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QMetaObject>
+#include <QNetworkReply>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 template <typename V>
 class Dictionary;
-class QNetworkReply;
-class QTimer;
 
 // The header lines of an HTTP answer, in the order the server sent them.
 using HTTPHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -93,8 +94,9 @@ private:
     void raiseLater(std::function<void()> event);
 
     QByteArray formBody;
-    QNetworkReply *reply = nullptr;
-    QTimer *timer = nullptr;
+    // Null once let go, or when the network manager freed it first (at the end of the run).
+    QPointer<QNetworkReply> reply;
+    QPointer<QTimer> timer;
     QString downloadPath;
     QByteArray received;
     bool connectedRaised = false;

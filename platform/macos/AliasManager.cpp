@@ -67,6 +67,18 @@ QString canonicalFolderOf(const QString &path)
     return canonical.isEmpty() ? folderOf(path) : canonical;
 }
 
+// The item's path with links resolved in its folders but not in its own name, so an alias
+// of a link stays an alias of the link.
+QString realPathOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? path : canonical;
+    }
+    return QDir(canonicalFolderOf(path)).filePath(name);
+}
+
 QByteArray encode(const Record &record)
 {
     const QByteArray absolute = record.absolute.toUtf8(), relative = record.relative.toUtf8();
@@ -117,9 +129,7 @@ OSErr newAlias(const FSRefRecord *fromFile, const FSRefRecord *target, AliasHand
     if (!targetPath)
         return fnfErr;
     Record record;
-    record.absolute = QFileInfo(*targetPath).canonicalFilePath();
-    if (record.absolute.isEmpty())
-        record.absolute = *targetPath;
+    record.absolute = realPathOf(*targetPath);
     record.target = identityOf(record.absolute).value_or(Identity{});
     record.folder = identityOf(folderOf(record.absolute)).value_or(Identity{});
     if (fromFile) {
@@ -209,9 +219,7 @@ OSErr FSResolveAlias(const FSRefRecord *fromFile, AliasHandle alias, FSRefRecord
     if (OSStatus error = FSPathMakeRef(reinterpret_cast<const std::uint8_t *>(path.constData()), target, nullptr))
         return OSErr(error);
     Record now = *record;
-    now.absolute = QFileInfo(*found).canonicalFilePath();
-    if (now.absolute.isEmpty())
-        now.absolute = *found;
+    now.absolute = realPathOf(*found);
     now.folder = identityOf(folderOf(now.absolute)).value_or(Identity{});
     now.target = identityOf(now.absolute).value_or(Identity{});
     if (fromPath && !record->relative.isEmpty())

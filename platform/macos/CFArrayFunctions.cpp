@@ -69,6 +69,8 @@ struct CFArrayObject : CFRuntimeObject
     }
 
     CFArrayCallBacks callBacks{0, nullptr, nullptr, nullptr, nullptr};
+    bool isMutable() const override { return mutableArray; }
+
     const bool mutableArray;
     std::vector<const void *> values;
 };
@@ -130,6 +132,11 @@ CFMutableArrayRef CFArrayCreateMutableCopy(CFAllocatorRef, CFIndex capacity, CFA
     for (const void *value : original->values)
         copy->values.push_back(copy->retain(value));
     return copy;
+}
+
+Boolean CFArrayRetainsValues(CFArrayRef array)
+{
+    return arrayObject(array, "CFArrayRetainsValues")->callBacks.retain != nullptr;
 }
 
 CFIndex CFArrayGetCount(CFArrayRef array)

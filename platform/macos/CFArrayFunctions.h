@@ -39,6 +39,10 @@ void CFArrayRemoveValueAtIndex(CFMutableArrayRef array, CFIndex index);
 void CFArrayRemoveAllValues(CFMutableArrayRef array);
 void CFArrayExchangeValuesAtIndices(CFMutableArrayRef array, CFIndex index1, CFIndex index2);
 
+// Not part of the system's interface: whether the array's callbacks retain what goes in,
+// so that a caller can keep addresses that are no objects out of such an array.
+Boolean CFArrayRetainsValues(CFArrayRef array);
+
 // Callbacks that retain, release and compare elements as Core Foundation objects;
 // the stand-in uses them for the arrays it makes itself (lists of resource URLs).
 extern const CFArrayCallBacks kCFTypeArrayCallBacks;

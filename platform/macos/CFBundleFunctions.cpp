@@ -134,15 +134,35 @@ QString textOrEmpty(CFStringRef string)
     return string ? CFStringText(string) : QString();
 }
 
-// The folders searched for resources, in order.
+// The folders searched for resources, in order. The region comes from the bundle's
+// Info.plist, so it names a folder only when it is one plain name.
 QStringList resourceFolders(const CFBundleObject *bundle, const QString &subdirectory)
 {
     const QString base = resourcesPath(bundle);
     const QString below = subdirectory.isEmpty() ? QString() : u'/' + subdirectory;
     QStringList folders{base + below};
-    if (bundle->region)
-        folders.append(base + u'/' + CFStringText(bundle->region) + QStringLiteral(".lproj") + below);
+    const QString region = textOrEmpty(bundle->region);
+    if (!region.isEmpty() && safeName(region) && region != u".")
+        folders.append(base + u'/' + region + QStringLiteral(".lproj") + below);
     return folders;
+}
+
+// Whether the item is the resources folder or lies inside it, wherever links lead.
+bool insideResources(const CFBundleObject *bundle, const QString &path)
+{
+    const QString root = QFileInfo(resourcesPath(bundle)).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !root.isEmpty() && (real == root || real.startsWith(root + u'/'));
+}
+
+// A URL of a resource file: a file (never a folder) whose real place is inside the
+// bundle's resources.
+CFURLRef resourceFileURL(const CFBundleObject *bundle, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !insideResources(bundle, path))
+        return nullptr;
+    return CFURLCreateWithPath(info.absoluteFilePath(), false);
 }
 
 OSType code(const QString &text)
@@ -264,7 +284,7 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef ref, CFStringRef resourceName, CFSt
         return nullptr;
     const QString fileName = type.isEmpty() ? name : name + u'.' + type;
     for (const QString &folder : resourceFolders(bundle, subdirectory))
-        if (CFURLRef url = existingURL(folder + u'/' + fileName))
+        if (CFURLRef url = resourceFileURL(bundle, folder + u'/' + fileName))
             return url;
     return nullptr;
 }
@@ -301,7 +321,7 @@ CFStringRef CFBundleCopyLocalizedString(CFBundleRef ref, CFStringRef key, CFStri
         std::reverse(folders.begin(), folders.end());   // the region's table first
         for (const QString &folder : folders) {
             QFile file(folder + u'/' + table + QStringLiteral(".strings"));
-            if (!file.open(QIODevice::ReadOnly))
+            if (!QFileInfo(file).isFile() || !insideResources(bundle, file.fileName()) || !file.open(QIODevice::ReadOnly))
                 continue;
             const QVariant found = ReadPropertyList(file.readAll()).toMap().value(wanted);
             if (found.typeId() == QMetaType::QString)

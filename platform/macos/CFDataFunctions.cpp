@@ -22,6 +22,8 @@ struct CFDataObject : CFRuntimeObject
     }
 
     QByteArray bytes;
+    bool isMutable() const override { return mutableData; }
+
     const bool mutableData;
 };
 

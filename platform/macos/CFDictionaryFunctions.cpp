@@ -150,6 +150,8 @@ struct CFDictionaryObject : CFRuntimeObject
 
     CFDictionaryKeyCallBacks keyCallBacks{0, nullptr, nullptr, nullptr, nullptr, nullptr};
     CFDictionaryValueCallBacks valueCallBacks{0, nullptr, nullptr, nullptr, nullptr};
+    bool isMutable() const override { return mutableDictionary; }
+
     const bool mutableDictionary;
     std::unordered_map<CFHashCode, std::vector<Pair>> buckets;
     CFIndex count = 0;

@@ -3,7 +3,9 @@
 
 #include <QtGlobal>
 
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 struct Registry
@@ -58,6 +60,10 @@ CFTypeRef CFRetain(CFTypeRef object)
 void CFRelease(CFTypeRef object)
 {
     CFRuntimeObject *live = CFLiveObject(object, "CFRelease");
+    // What the system keeps (the main bundle, the two booleans) outlives any release of
+    // somebody else's: their last count is the system's own.
+    if (live->systemHeld && live->retainCount == 1)
+        return;
     if (--live->retainCount > 0)
         return;
     // Taken out of the registry before it is destroyed, because its destructor may
@@ -83,7 +89,20 @@ Boolean CFEqual(CFTypeRef first, CFTypeRef second)
     const CFRuntimeObject *b = CFLiveObject(second, "CFEqual");
     if (a == b)
         return true;
-    return a->typeID == b->typeID && a->equals(*b);
+    if (a->typeID != b->typeID)
+        return false;
+    // Collections that hold each other would compare without end: a pair met again while
+    // it is being compared counts as equal, so only a difference found elsewhere decides.
+    static std::set<std::pair<const CFRuntimeObject *, const CFRuntimeObject *>> comparing;
+    const auto pair = std::make_pair(a, b);
+    if (!comparing.insert(pair).second)
+        return true;
+    struct Done
+    {
+        decltype(pair) key;
+        ~Done() { comparing.erase(key); }
+    } done{pair};
+    return a->equals(*b);
 }
 
 CFHashCode CFHash(CFTypeRef object)
@@ -96,6 +115,11 @@ CFStringRef CFCopyDescription(CFTypeRef object)
     const QString text = CFLiveObject(object, "CFCopyDescription")->description();
     return CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar *>(text.utf16()),
                                         text.size());
+}
+
+Boolean CFIsMutable(CFTypeRef object)
+{
+    return CFLiveObject(object, "CFIsMutable")->isMutable();
 }
 
 long CFLiveObjectCount()

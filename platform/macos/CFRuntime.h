@@ -56,6 +56,11 @@ CFHashCode CFHash(CFTypeRef object);
 // A new string that describes the object (the caller releases it).
 CFStringRef CFCopyDescription(CFTypeRef object);
 
+// Not part of the system's interface: whether the object is of the mutable kind of its
+// type (a mutable string, data, array or dictionary), so that a wrapper for changing an
+// object can refuse one that may not be changed.
+Boolean CFIsMutable(CFTypeRef object);
+
 // The number of objects alive now, leaving out those the system keeps for the whole
 // run (the main bundle). Tests compare it before and after to find leaks and
 // double releases.

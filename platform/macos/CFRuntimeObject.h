@@ -19,10 +19,13 @@ struct CFRuntimeObject
     virtual bool equals(const CFRuntimeObject &other) const { return this == &other; }
     virtual CFHashCode hash() const { return CFHashCode(reinterpret_cast<std::uintptr_t>(this)); }
     virtual QString description() const;
+    // Whether the object may be changed in place (the mutable kind of its type).
+    virtual bool isMutable() const { return false; }
 
     const CFTypeID typeID;
     CFIndex retainCount = 1;
-    // Kept by the system for the whole run (or until replaced); left out of the live count.
+    // Kept by the system for the whole run (or until replaced); left out of the live count,
+    // and never freed by a release of somebody else while the system keeps it.
     bool systemHeld = false;
 };
 

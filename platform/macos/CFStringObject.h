@@ -20,6 +20,8 @@ struct CFStringObject : CFRuntimeObject
     QString description() const override { return text; }
 
     QString text;
+    bool isMutable() const override { return mutableString; }
+
     const bool mutableString;
 };
 

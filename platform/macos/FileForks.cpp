@@ -3,17 +3,33 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 const char kResourceForkName[] = "RESOURCE_FORK";
 
+// An open file, closed with the last fork that holds it.
+struct OpenFile
+{
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile() { ::close(fd); }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    const int fd;
+};
+
+// A fork holds its file open from the opening on, so it stays with that file when the
+// file is moved, and never reaches another file that takes its place at the path.
 struct OpenFork
 {
+    std::shared_ptr<OpenFile> file;
     QByteArray path;
     QByteArray attribute;
     std::int8_t permissions = fsRdPerm;
@@ -52,13 +68,13 @@ OSErr locate(const FSForkIOParam *block, QByteArray &path, QByteArray &attribute
 OSErr readFork(const OpenFork &fork, QByteArray &bytes)
 {
     for (;;) {
-        const ssize_t size = ::lgetxattr(fork.path.constData(), fork.attribute.constData(), nullptr, 0);
+        const ssize_t size = ::fgetxattr(fork.file->fd, fork.attribute.constData(), nullptr, 0);
         if (size < 0) {
             bytes.clear();
             return errno == ENODATA ? noErr : OSErrFromErrno(errno);
         }
         bytes.resize(size);
-        const ssize_t read = ::lgetxattr(fork.path.constData(), fork.attribute.constData(), bytes.data(), bytes.size());
+        const ssize_t read = ::fgetxattr(fork.file->fd, fork.attribute.constData(), bytes.data(), bytes.size());
         if (read >= 0) {
             bytes.resize(read);
             return noErr;
@@ -108,6 +124,11 @@ OSErr PBOpenForkSync(FSForkIOParam *block)
     if (OSErr error = locate(block, fork.path, fork.attribute))
         return block->ioResult = error;
     fork.permissions = block->permissions;
+    // Not through a link (Linux keeps no user attributes on one); without blocking on a pipe.
+    const int fd = ::open(fork.path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return block->ioResult = OSErrFromErrno(errno);
+    fork.file = std::make_shared<OpenFile>(fd);
     // A file system without extended attributes answers here already.
     QByteArray bytes;
     if (OSErr error = readFork(fork, bytes))
@@ -179,7 +200,7 @@ OSErr PBWriteForkSync(FSForkIOParam *block)
     const auto count = qsizetype(block->requestCount);
     bytes.replace(start, std::min<qsizetype>(count, bytes.size() - start),
                   QByteArray(static_cast<const char *>(block->buffer), count));
-    if (::lsetxattr(fork->path.constData(), fork->attribute.constData(), bytes.constData(), bytes.size(), 0) != 0)
+    if (::fsetxattr(fork->file->fd, fork->attribute.constData(), bytes.constData(), bytes.size(), 0) != 0)
         return block->ioResult = OSErrFromErrno(errno);
     block->actualCount = ByteCount(count);
     fork->mark = start + count;

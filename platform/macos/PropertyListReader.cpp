@@ -15,11 +15,32 @@ public:
 
     QVariant document()
     {
-        if (!xml.readNextStartElement() || xml.name() != u"plist")
+        // The reader leaves out what an external entity stands for without a word: a list
+        // that declares one cannot be read as it was written.
+        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+            if (xml.tokenType() != QXmlStreamReader::DTD)
+                continue;
+            for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations())
+                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+                    return fail(QStringLiteral("an external entity"));
+        }
+        if (!xml.isStartElement() || xml.name() != u"plist")
             return fail(QStringLiteral("no plist element"));
         if (!xml.readNextStartElement())
             return fail(QStringLiteral("an empty plist element"));
         QVariant root = value();
+        if (!root.isValid())
+            return fail(QString());
+        // One value, the plist's end, and then nothing but the end of the document.
+        if (xml.readNextStartElement())
+            return fail(QStringLiteral("more than one value in the plist element"));
+        if (xml.hasError() || !xml.isEndElement())
+            return fail(QStringLiteral("no end of the plist element"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() || (xml.isCharacters() && !xml.isWhitespace()) || xml.isEntityReference())
+                return fail(QStringLiteral("content after the plist element"));
+        }
         if (xml.hasError())
             return fail(xml.errorString());
         return root;
@@ -47,12 +68,15 @@ private:
             --depth;
             return container;
         }
+        bool ok = true;
+        const QString text = leafText(ok);
+        if (!ok)
+            return QVariant();
         if (kind == u"true" || kind == u"false") {
-            xml.skipCurrentElement();
+            if (!text.trimmed().isEmpty())
+                return fail(QStringLiteral("text in a boolean"));
             return QVariant(kind == u"true");
         }
-        const QString text = xml.readElementText();
-        bool ok = true;
         if (kind == u"string")
             return text;
         if (kind == u"integer") {
@@ -63,13 +87,53 @@ private:
             const double number = text.trimmed().toDouble(&ok);
             return ok ? QVariant(number) : fail(QStringLiteral("a bad real"));
         }
-        if (kind == u"data")
-            return QByteArray::fromBase64(text.toLatin1());
+        if (kind == u"data") {
+            // Line breaks and indentation are allowed between the characters; nothing else.
+            QByteArray encoded = text.toLatin1();
+            encoded.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+            const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+            return decoded ? QVariant(*decoded) : fail(QStringLiteral("bad base64 data"));
+        }
         if (kind == u"date") {
-            const QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+            QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+            // A date that names no zone is in UTC, as the format's dates are written.
+            if (date.isValid() && date.timeSpec() == Qt::LocalTime)
+                date.setTimeSpec(Qt::UTC);
             return date.isValid() ? QVariant(date) : fail(QStringLiteral("a bad date"));
         }
         return fail(QStringLiteral("an unknown element ") + kind);
+    }
+
+    // The text of a leaf element, up to its end element. An element inside it, or an entity
+    // that was not resolved, makes it no property list (ok false).
+    QString leafText(bool &ok)
+    {
+        QString text;
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
+            case QXmlStreamReader::StartElement:
+                ok = false;
+                fail(QStringLiteral("an element inside ") + xml.name().toString());
+                return {};
+            case QXmlStreamReader::EntityReference:
+                ok = false;
+                fail(QStringLiteral("an entity that is not resolved"));
+                return {};
+            default:
+                break;
+            }
+        }
+        ok = false;
+        fail(QStringLiteral("an element without an end"));
+        return {};
     }
 
     QVariant dictionary()
@@ -78,7 +142,10 @@ private:
         while (xml.readNextStartElement()) {
             if (xml.name() != u"key")
                 return fail(QStringLiteral("a dict entry without a key"));
-            const QString key = xml.readElementText();
+            bool ok = true;
+            const QString key = leafText(ok);
+            if (!ok)
+                return QVariant();
             if (!xml.readNextStartElement())
                 return fail(QStringLiteral("a key without a value"));
             QVariant entry = value();
@@ -108,6 +175,11 @@ private:
 
 QVariant ReadPropertyList(const QByteArray &xml, QString *error)
 {
+    if (xml.size() > kMaximumPropertyListSize) {
+        if (error)
+            *error = QStringLiteral("a property list larger than %1 bytes").arg(kMaximumPropertyListSize);
+        return QVariant();
+    }
     Reader reader(xml);
     QVariant result = reader.document();
     if (error)

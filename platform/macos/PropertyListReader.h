@@ -7,5 +7,10 @@
 // Reads an XML property list: dict -> QVariantMap, array -> QVariantList, string -> QString,
 // integer -> qlonglong, real -> double, true/false -> bool, data -> QByteArray, date -> QDateTime.
 // No document type or entity is fetched. An invalid QVariant (and the reason in error) for
-// text that is no property list.
+// text that is no well-formed property list: one value inside one plist element and nothing
+// after it, booleans without content, base64 data of base64 characters (and white space),
+// no entity left unresolved. A date without a zone is in UTC. Input beyond
+// kMaximumPropertyListSize bytes is refused unread: what the program reads (its bundle's
+// lists, a version description) is far smaller.
+inline constexpr qsizetype kMaximumPropertyListSize = 1024 * 1024;
 QVariant ReadPropertyList(const QByteArray &xml, QString *error = nullptr);

@@ -25,5 +25,9 @@ int main(int argc, char **argv)
     TestFolders::isolate();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the tests let go with deleteLater goes now, as the program's event loop frees it
+    // when it ends, instead of being left for a turn of the loop that never comes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

@@ -7,6 +7,7 @@
 #include "TestFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_F(Aliases, MissingPartsAnswerNilWithCodeTwo)
 
 // Records from outside (truncated, changed or random bytes) are refused with the Alias
 // Manager's code, never read beyond their handle: the sanitizers watch the reads.
+TEST_F(Aliases, AnAliasOfALinkResolvesToTheLinkItself)
+{
+    const QString target = root() + QStringLiteral("/real.txt");
+    const QString link = root() + QStringLiteral("/shortcut.txt");
+    const QString document = root() + QStringLiteral("/document.vmark");
+    FixtureBundle::writeFile(target, "x");
+    FixtureBundle::writeFile(document, "d");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    AliasData minimal(refTo(link), nullptr);
+    AliasData full(refTo(link), refTo(document));
+    for (AliasData *alias : {&minimal, &full}) {
+        SCOPED_TRACE(alias == &full ? "full" : "minimal");
+        EXPECT_FALSE(alias->GetData().contains("real.txt"));
+        bool changed = true;
+        const auto found = alias == &full ? alias->Resolve(refTo(document), changed) : alias->Resolve(changed);
+        EXPECT_EQ(pathOf(found), link);
+        EXPECT_FALSE(changed);
+    }
+}
+
 TEST_F(Aliases, DamagedRecordsAreRefused)
 {
     const QString target = root() + QStringLiteral("/file.txt");

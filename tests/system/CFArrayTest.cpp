@@ -3,6 +3,7 @@
 #include "CFArrayFunctions.h"
 #include "CFException.h"
 #include "CFMutableArray.h"
+#include "CFMutableDictionary.h"
 #include "CFString.h"
 #include "MemoryBlock.h"
 
@@ -192,6 +193,70 @@ TEST_F(CFArrays, ArraysOfPlainValuesTakeBlockAddresses)
     EXPECT_EQ(array.RawValue(0), second->Data());
     array.RawValue(1, second);
     EXPECT_EQ(array.RawValue(1), second->Data());
+}
+
+TEST_F(CFArrays, MutableCopiesOfEmptyArraysHoldWhatIsAdded)
+{
+    const std::pair<const char *, std::function<std::shared_ptr<CFArray>()>> sources[] = {
+        {"CFArray()", [] { return std::make_shared<CFArray>(); }},
+        {"CFArray({})", [] { return std::make_shared<CFArray>(std::vector<std::shared_ptr<CFObject>>{}); }},
+    };
+    for (const auto &[name, make] : sources) {
+        SCOPED_TRACE(name);
+        const auto copy = make()->GetMutableCopy();
+        ASSERT_NE(copy, nullptr);
+        copy->Append(text("kept"));   // the wrapper goes at once
+        copy->Insert(0, text("first"));
+        EXPECT_EQ(texts(*copy), QStringList({"first", "kept"}));
+    }
+}
+
+TEST_F(CFArrays, ArraysThatRetainTheirElementsRefuseBlockAddresses)
+{
+    const auto fixture = abc();
+    CFMutableArray &array = fixture->array;
+    const auto block = std::make_shared<MemoryBlock>(4);
+    const std::pair<const char *, std::function<void()>> calls[] = {
+        {"RawAppend:MemoryBlock", [&] { array.RawAppend(block); }},
+        {"RawInsert:MemoryBlock", [&] { array.RawInsert(1, block); }},
+        {"RawValue:MemoryBlock", [&] { array.RawValue(1, block); }},
+    };
+    for (const auto &[method, call] : calls) {
+        SCOPED_TRACE(method);
+        try {
+            call();
+            ADD_FAILURE() << "the address was taken";
+        } catch (const CFException &error) {
+            EXPECT_EQ(error.MethodName, QString::fromLatin1(method));
+            EXPECT_EQ(error.CFClassName, QStringLiteral("CFMutableArray"));
+        }
+        EXPECT_EQ(texts(array), QStringList({"a", "b", "c"}));
+    }
+}
+
+TEST_F(CFArrays, ArraysThatHoldEachOtherCompareWithAnAnswer)
+{
+    // first holds second and second holds first; so do third and fourth, one element longer.
+    CFMutableArray first, second, third, fourth;
+    first.Append(std::make_shared<CFMutableArray>(second.Handle(), true));
+    second.Append(std::make_shared<CFMutableArray>(first.Handle(), true));
+    third.Append(std::make_shared<CFMutableArray>(fourth.Handle(), true));
+    fourth.Append(std::make_shared<CFMutableArray>(third.Handle(), true));
+    EXPECT_TRUE(CFEqual(first.Handle(), third.Handle()));
+    EXPECT_EQ(CFHash(first.Handle()), CFHash(third.Handle()));
+
+    // The same as keys of a dictionary.
+    CFMutableDictionary byArray;
+    byArray.Value(std::make_shared<CFArray>(first.Handle(), true), text("found"));
+    EXPECT_TRUE(byArray.HasKey(std::make_shared<CFArray>(third.Handle(), true)));
+    byArray.RemoveAll();
+
+    fourth.Append(text("more"));
+    EXPECT_FALSE(CFEqual(first.Handle(), third.Handle()));
+
+    // Untied again, so that they can be freed.
+    for (CFMutableArray *array : {&first, &second, &third, &fourth})
+        array->RemoveAll();
 }
 
 TEST_F(CFArrays, ElementsComeBackAsNewWrappersOfTheirType)

@@ -82,6 +82,37 @@ TEST_F(Bundles, NamedResourcesAreFoundOrRaise)
         std::make_shared<CFURL>(resources() + QStringLiteral("note.txt"), 0, false)));
 }
 
+TEST_F(Bundles, OnlyFilesInsideTheResourcesAreAnswered)
+{
+    const Names missing{QStringLiteral("Constructor"), QStringLiteral("CFObject")};
+
+    // No folder, not even the resources folder itself.
+    for (const auto &[name, type] : {std::pair{".", ""}, std::pair{"English", "lproj"}})
+        EXPECT_EQ(nilException([&] { bundle->GetNamedResource(QString::fromLatin1(name), QString::fromLatin1(type)); }),
+                  missing)
+            << name;
+
+    // Nothing that a link inside the resources leads out to.
+    const QString outside = TestFolders::root() + QStringLiteral("/outside.lproj");
+    FixtureBundle::writeFile(outside + QStringLiteral("/secret.txt"), "secret");
+    FixtureBundle::writeFile(outside + QStringLiteral("/Localizable.strings"),
+                             "<plist version=\"1.0\"><dict><key>Hello</key><string>Leaked</string></dict></plist>");
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret.txt"), resources() + QStringLiteral("link.txt")));
+    EXPECT_EQ(nilException([&] { bundle->GetNamedResource(QStringLiteral("link"), QStringLiteral("txt")); }), missing);
+
+    // A development region that climbs out of the bundle is no folder to search.
+    const QString climbing = FixtureBundle::make(QStringLiteral("Climbing"), false, QStringLiteral("com.example.climbing"));
+    FixtureBundle::writeFile(climbing + QStringLiteral("/Contents/Info.plist"),
+                             FixtureBundle::infoPlist(QStringLiteral("com.example.climbing"), QStringLiteral("1.0"))
+                                 .replace("<string>English</string>", "<string>../../../outside</string>"));
+    CFBundle climber(std::make_shared<CFURL>(climbing, 0, true));
+    EXPECT_EQ(climber.GetDevelopmentRegion(), QStringLiteral("../../../outside"));
+    EXPECT_EQ(nilException([&] { climber.GetNamedResource(QStringLiteral("secret"), QStringLiteral("txt")); }), missing);
+    EXPECT_EQ(climber.GetLocalizedString(text("Hello"), text("Localizable")), nullptr);
+    EXPECT_EQ(climber.GetNamedResource(QStringLiteral("note"), QStringLiteral("txt"))->AbsolutePath(),
+              QDir::cleanPath(climbing) + QStringLiteral("/Contents/Resources/note.txt"));
+}
+
 TEST_F(Bundles, ResourcesOfATypeInNameOrder)
 {
     EXPECT_EQ(namesOf(bundle->GetResourcesOfType(QStringLiteral("png"))), QStringList({"fake.png", "pic.png"}));
@@ -139,32 +170,40 @@ TEST_F(Bundles, BundlesThatCannotBeMadeRaise)
     EXPECT_THROW(CFBundle(std::shared_ptr<CFURL>()), NilObjectException);
     EXPECT_THROW(CFBundle(std::make_shared<FolderItem>(TestFolders::root() + QStringLiteral("/none"))), FSRefException);
 
-    // A bundle found by identifier is handed out without a retain, as the main bundle is.
-    CFBundle byIdentifier(text("com.example.fixture"));
-    EXPECT_EQ(byIdentifier.Handle(), bundle->Handle());
-    CoreFoundation::Retain(byIdentifier.Handle());
 }
 
-TEST_F(Bundles, AMainBundleWrapperRetainedOnceLeavesTheCountAsItWas)
+TEST_F(Bundles, WrappersOfTheSystemsBundlesOwnACountOfTheirOwn)
 {
     SetMainBundlePath(folder);
-    const int before = int(CFGetRetainCount(CFBundleGetMainBundle()));
-    for (int round = 0; round < 50; ++round) {
-        CFBundle main;
-        CoreFoundation::Retain(main.Handle());
-        EXPECT_EQ(main.GetRetainCount(), before + 1);
-        EXPECT_EQ(main.GetIdentifier(), QStringLiteral("com.example.fixture"));
+    CFBundleRef main = CFBundleGetMainBundle();
+    const CFIndex mainBefore = CFGetRetainCount(main);
+    const CFIndex loadedBefore = CFGetRetainCount(bundle->Handle());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CFBundle mainWrapper;
+        CFBundle byIdentifier(text("com.example.fixture"));
+        EXPECT_EQ(byIdentifier.Handle(), bundle->Handle());
+        EXPECT_EQ(mainWrapper.GetRetainCount(), mainBefore + 1);
+        EXPECT_EQ(byIdentifier.GetRetainCount(), loadedBefore + 1);
     }
-    CFBundle main;
-    EXPECT_EQ(main.GetRetainCount(), before);
-    CoreFoundation::Retain(main.Handle());
+    // Freeing the wrappers gave back only their own counts: the system's bundle is the same
+    // object, still answering as itself.
+    EXPECT_EQ(CFBundleGetMainBundle(), main);
+    EXPECT_EQ(CFGetRetainCount(main), mainBefore);
+    EXPECT_EQ(CFGetRetainCount(bundle->Handle()), loadedBefore);
+    EXPECT_EQ(CFBundle().GetIdentifier(), QStringLiteral("com.example.fixture"));
+
+    // Not even releases that nobody owed free it.
+    for (int round = 0; round < 3; ++round)
+        CFObject(main, false).Destructor();
+    EXPECT_EQ(CFBundleGetMainBundle(), main);
+    EXPECT_EQ(CFBundle().GetIdentifier(), QStringLiteral("com.example.fixture"));
 }
 
 TEST_F(Bundles, TheApplicationBundleDescribesTheProduct)
 {
     SetMainBundlePath(TestFolders::bundleDir());
     CFBundle main;
-    CoreFoundation::Retain(main.Handle());
     EXPECT_EQ(main.GetIdentifier(), QString::fromUtf8(Product::kAppIdentifier));
     QString type, creator;
     main.GetPackageInfo(type, creator);

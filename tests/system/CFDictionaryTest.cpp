@@ -196,6 +196,31 @@ TEST_F(CFDictionaries, ANestedEnumerationLeavesTheOuterOneItsApplier)
     EXPECT_EQ(outerApplier->contexts, std::vector<std::intptr_t>(2, 1));
 }
 
+TEST_F(CFDictionaries, AnApplierMayFreeOrChangeTheDictionaryItEnumerates)
+{
+    // Freeing the only wrapper, and with it the dictionary, at the first pair.
+    auto owned = std::make_shared<CFDictionary>(std::vector<std::shared_ptr<CFObject>>{a, b},
+                                                std::vector<std::shared_ptr<CFObject>>{one, two});
+    CFDictionary *enumerated = owned.get();
+    const auto freeing = std::make_shared<RecordingApplier>();
+    freeing->onApply = [&] { owned.reset(); };
+    enumerated->ApplyFunction(freeing, 0);
+    freeing->keys.sort();
+    EXPECT_EQ(freeing->keys, QStringList({"a", "b"}));
+
+    // Changing it: the changes take effect, and the enumeration goes on over the pairs it began with.
+    CFMutableDictionary editable({a, b}, {one, two});
+    const auto editing = std::make_shared<RecordingApplier>();
+    editing->onApply = [&] {
+        editable.Remove(b);
+        editable.Value(text("c"), number(3));
+    };
+    editable.ApplyFunction(editing, 0);
+    editing->keys.sort();
+    EXPECT_EQ(editing->keys, QStringList({"a", "b"}));
+    EXPECT_EQ(pairsOf(editable), (std::map<QString, double>{{"a", 1}, {"c", 3}}));
+}
+
 TEST_F(CFDictionaries, AnExceptionInAnApplierStopsTheEnumerationAndComesThrough)
 {
     const CFDictionary dictionary({a, b, text("c")}, {one, two, number(3)});

@@ -1,8 +1,12 @@
 #include "../platform/macos/LiveObjectTest.h"
 #include "NilException.h"
 
+#include "CFArrayFunctions.h"
+#include "CFDataFunctions.h"
 #include "CFException.h"
 #include "CFMutableArray.h"
+#include "CFMutableData.h"
+#include "CFMutableDictionary.h"
 #include "CFMutableString.h"
 #include "CFObject.h"
 #include "CFURL.h"
@@ -131,4 +135,41 @@ TEST(CFException, CarriesOnlyTheMethodAndTheClass)
     EXPECT_EQ(cf->MethodName, QStringLiteral("Append"));
     EXPECT_EQ(cf->CFClassName, QStringLiteral("CFMutableArray"));
     EXPECT_THROW(copy->Raise(), CFNilObjectException);
+}
+
+TEST_F(CFObjectOwnership, MutableWrappersRefuseObjectsThatCannotChange)
+{
+    // Each row makes an immutable object and wraps it in the mutable class, with and without a retain.
+    const struct
+    {
+        const char *className;
+        std::function<CFTypeRef()> make;
+        std::function<void(CFTypeRef, bool)> wrap;
+    } rows[] = {
+        {"CFMutableArray", [] { return CFTypeRef(CFArrayCreate(kCFAllocatorDefault, nullptr, 0, nullptr)); },
+         [](CFTypeRef ref, bool retain) { CFMutableArray(ref, retain).RemoveAll(); }},
+        {"CFMutableData", [] { return CFTypeRef(CFDataCreate(kCFAllocatorDefault, nullptr, 0)); },
+         [](CFTypeRef ref, bool retain) { CFMutableData(ref, retain).Length(4); }},
+        {"CFMutableDictionary",
+         [] { return CFTypeRef(CFDictionaryCreate(kCFAllocatorDefault, nullptr, nullptr, 0, nullptr, nullptr)); },
+         [](CFTypeRef ref, bool retain) { CFMutableDictionary(ref, retain).RemoveAll(); }},
+        {"CFMutableString", [] { return CFTypeRef(newString(u"fixed")); },
+         [](CFTypeRef ref, bool retain) { CFMutableString(ref, retain).Append(std::make_shared<CFString>(QStringLiteral("!"))); }},
+    };
+    for (const auto &row : rows) {
+        for (const bool retain : {true, false}) {
+            SCOPED_TRACE(std::string(row.className) + (retain ? " retained" : " adopted"));
+            const CFTypeRef ref = row.make();
+            try {
+                row.wrap(ref, retain);
+                ADD_FAILURE() << "the object was taken";
+            } catch (const CFException &error) {
+                EXPECT_EQ(error.MethodName, QStringLiteral("Constructor"));
+                EXPECT_EQ(error.CFClassName, QString::fromLatin1(row.className));
+            }
+            // Refused before anything was retained or released: the caller's count is as it was.
+            EXPECT_EQ(CFGetRetainCount(ref), 1);
+            CFRelease(ref);
+        }
+    }
 }

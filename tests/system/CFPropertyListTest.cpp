@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -171,7 +172,12 @@ TEST_F(PropertyLists, DamagedInputIsRefusedCleanly)
         if (root) {
             ++parsed;
             EXPECT_TRUE(error.isEmpty());
-            EXPECT_FALSE(canonical(root).isEmpty());
+            // Only a whole, well-formed document is read, and each value in it as its kind.
+            QXmlStreamReader whole(bytes);
+            while (!whole.atEnd())
+                whole.readNext();
+            EXPECT_FALSE(whole.hasError()) << bytes.toStdString();
+            EXPECT_FALSE(canonical(root).contains(u'?')) << bytes.toStdString();
         } else {
             EXPECT_FALSE(error.isEmpty()) << bytes.toStdString();
         }

@@ -3,6 +3,9 @@
 #include "CFException.h"
 #include "CFMutableString.h"
 #include "CFStringFunctions.h"
+#include "RuntimeException.h"
+
+#include <functional>
 
 namespace {
 class CFStringWrapper : public LiveObjectTest
@@ -120,4 +123,38 @@ TEST_F(CFStringWrapper, AWrapperWithoutAStringNamesTheOperation)
             EXPECT_EQ(error.CFClassName, QString::fromLatin1(test.className)) << test.method;
         }
     }
+}
+
+TEST_F(CFStringWrapper, PositionsOutsideTheStringRaiseOutOfBounds)
+{
+    const auto abc = std::make_shared<CFString>(QStringLiteral("abc"));
+    const auto x = std::make_shared<CFString>(QStringLiteral("x"));
+    const std::pair<const char *, std::function<void(CFMutableString &)>> calls[] = {
+        {"substring 2, 5", [&](CFMutableString &) { CFString(abc, 2, 5); }},
+        {"substring -1, 1", [&](CFMutableString &) { CFString(abc, -1, 1); }},
+        {"substring 1, -1", [&](CFMutableString &) { CFString(abc, 1, -1); }},
+        {"Truncate(10)", [](CFMutableString &text) { text.Truncate(10); }},
+        {"Truncate(-1)", [](CFMutableString &text) { text.Truncate(-1); }},
+        {"Insert(-1)", [&](CFMutableString &text) { text.Insert(-1, x); }},
+        {"Insert(4)", [&](CFMutableString &text) { text.Insert(4, x); }},
+        {"Delete(2, 5)", [](CFMutableString &text) { text.Delete(2, 5); }},
+        {"Delete(-1, 1)", [](CFMutableString &text) { text.Delete(-1, 1); }},
+        {"Pad(-1)", [&](CFMutableString &text) { text.Pad(-1, x, 0); }},
+        {"Pad past the pad string", [&](CFMutableString &text) { text.Pad(6, x, 1); }},
+    };
+    for (const auto &[name, call] : calls) {
+        SCOPED_TRACE(name);
+        CFMutableString text;
+        text.Operator_Convert(QStringLiteral("abc"));
+        EXPECT_THROW(call(text), OutOfBoundsException);
+        EXPECT_EQ(text.Value(), QStringLiteral("abc"));
+    }
+    // The limits themselves are inside.
+    CFMutableString text;
+    text.Operator_Convert(QStringLiteral("abc"));
+    text.Insert(3, x);
+    text.Truncate(4);
+    text.Delete(0, 4);
+    EXPECT_EQ(text.Value(), QString());
+    EXPECT_EQ(CFString(abc, 3, 0).Value(), QString());
 }

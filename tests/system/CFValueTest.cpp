@@ -150,6 +150,18 @@ TEST_F(CFValues, BooleansAreTheSystemConstants)
     EXPECT_EQ(CFGetRetainCount(kCFBooleanFalse), falseCount);
 }
 
+TEST_F(CFValues, TheBooleanConstantsOutliveReleasesNobodyOwed)
+{
+    // A wrapper that adopts a constant it was never given a count of releases it when freed.
+    for (CFBooleanRef constant : {kCFBooleanTrue, kCFBooleanFalse}) {
+        for (int round = 0; round < 3; ++round)
+            CFBoolean(constant, false).Destructor();
+        EXPECT_GE(CFGetRetainCount(constant), 1);
+    }
+    EXPECT_TRUE(CFBoolean(true).Value());
+    EXPECT_FALSE(CFBoolean(false).Value());
+}
+
 TEST_F(CFValues, DatesCountFromTheStartOf2001InUTC)
 {
     // Nine hours east of UTC the reference moment is 09:00 local time.

@@ -113,6 +113,21 @@ TEST_F(Forks, ForksAreReadAndWrittenBesideTheDataFork)
     EXPECT_EQ(OpenForkCount(), forksAtStart + 1);
 }
 
+TEST_F(Forks, AnOpenForkStaysWithItsFileWhenAnotherTakesItsPlace)
+{
+    const QString path = file("document.vmark", "first");
+    const QString moved = QDir::cleanPath(TestFolders::root()) + QStringLiteral("/moved.vmark");
+    const auto fork = refTo(path)->OpenResFork(true);
+    ASSERT_NE(fork, nullptr);
+    ASSERT_EQ(fork->WriteData(bytes("one ")), 0);
+    ASSERT_TRUE(QFile::rename(path, moved));
+    file("document.vmark", "second");
+    EXPECT_EQ(fork->WriteData(bytes("two")), 0);
+    EXPECT_EQ(forkOf(moved), QByteArray("one two"));
+    EXPECT_EQ(forkOf(path), QByteArray());
+    EXPECT_EQ(contentsOf(path), QByteArray("second"));
+}
+
 TEST_F(Forks, ForksTravelWithTheFileWhenItsAttributesAreCopied)
 {
     const QString path = file("with fork é.vmark");

@@ -3,8 +3,11 @@
 
 #include "../../services/peers/LoopbackPeer.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -305,4 +308,28 @@ TEST_F(HTTPSocketTest, ADownloadIntoAFileStopsAtItsCap)
     ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, kPeerPatience));
     EXPECT_EQ(error, HTTPSocket::kAnswerTooLarge);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A transfer that ends frees its reply then and there: nothing waits for a turn of the event
+// loop, which a process that ends next never takes.
+TEST_F(HTTPSocketTest, AnEndedTransferHoldsNoReply)
+{
+    const auto replies = [] { return QCoreApplication::instance()->findChildren<QNetworkReply *>().size(); };
+    for (const char *path : {"/new.plist", "/close"}) {
+        SCOPED_TRACE(path);
+        HTTPSocket socket;
+        QEventLoop loop;
+        socket.OnPageReceived = [&](const QString &, int, const HTTPHeaders &, const QByteArray &) { loop.quit(); };
+        socket.OnError = [&](int) { loop.quit(); };
+        QTimer::singleShot(kPeerPatience, &loop, &QEventLoop::quit);
+        socket.Get(peer.URL(path));
+        EXPECT_EQ(replies(), 1);
+        loop.exec();
+        EXPECT_EQ(replies(), 0);
+    }
+    HTTPSocket closed;
+    closed.Get(peer.URL("/hang"));
+    QTest::qWait(100);
+    closed.Close();
+    EXPECT_EQ(replies(), 0);
 }

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 TEST(PropertyListReader, ReadsEveryKindOfValue)
@@ -52,8 +54,8 @@ TEST(PropertyListReader, NestingIsLimitedTo1024Levels)
         return "<plist>" + QByteArray(open).repeated(levels) + inner + QByteArray(close).repeated(levels) + "</plist>";
     };
     QString error;
-    // 50,000 arrays overflowed the stack when every level was read by recursion.
-    for (const int levels : {1025, 50000}) {
+    // 40,000 arrays (within the size cap) overflowed the stack when every level was read by recursion.
+    for (const int levels : {1025, 40000}) {
         SCOPED_TRACE(levels);
         EXPECT_FALSE(ReadPropertyList(nested(levels, "<array>", "", "</array>"), &error).isValid());
         EXPECT_TRUE(error.contains("1024")) << error.toStdString();
@@ -69,4 +71,63 @@ TEST(PropertyListReader, NestingIsLimitedTo1024Levels)
         value = value.toList().first();
     }
     EXPECT_EQ(value.toString(), QStringLiteral("deep"));
+}
+
+TEST(PropertyListReader, RefusesListsThatAreNotWellFormed)
+{
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"no end of the plist", "<plist><string>x</string>"},
+        {"a second plist after it", "<plist><string>x</string></plist><plist/>"},
+        {"text after it", "<plist><string>x</string></plist>trailing"},
+        {"two values", "<plist><string>first</string><string>second</string></plist>"},
+        {"a boolean with an element", "<plist><true><string>x</string></true></plist>"},
+        {"a boolean with text", "<plist><false>yes</false></plist>"},
+        {"base64 with other characters", "<plist><data>aGk=!*</data></plist>"},
+        {"an external entity", "<!DOCTYPE plist [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>"
+                               "<plist><string>&e;</string></plist>"},
+        {"an element inside a string", "<plist><string>a<b/></string></plist>"},
+    };
+    for (const auto &[name, xml] : cases) {
+        SCOPED_TRACE(name);
+        QString error;
+        EXPECT_FALSE(ReadPropertyList(xml, &error).isValid());
+        EXPECT_FALSE(error.isEmpty());
+    }
+
+    // What lists are made of stays readable: white space and comments around the parts, line
+    // breaks inside data, a boolean written with an end element.
+    QString error;
+    const QVariantList list = ReadPropertyList("<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<plist version=\"1.0\">\n"
+                                               "<array>\n  <data>\n  aG\n  k=\n  </data>\n  <true></true>\n</array>\n"
+                                               "</plist>\n<!-- end -->\n",
+                                               &error)
+                                  .toList();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(list, QVariantList({QByteArray("hi"), true}));
+}
+
+TEST(PropertyListReader, ADateWithoutAZoneIsInUTC)
+{
+    const QByteArray old = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    const QVariant date = ReadPropertyList("<plist><date>2024-02-29T12:00:00</date></plist>");
+    if (hadZone)
+        qputenv("TZ", old);
+    else
+        qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(date.toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(12, 0), Qt::UTC));
+}
+
+TEST(PropertyListReader, InputBeyondOneMebibyteIsRefusedUnread)
+{
+    const QByteArray list = "<plist><string>x</string></plist>";
+    const QByteArray atTheCap = list + QByteArray(kMaximumPropertyListSize - list.size(), ' ');
+    QString error;
+    EXPECT_EQ(ReadPropertyList(atTheCap, &error), QVariant(QStringLiteral("x")));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(ReadPropertyList(atTheCap + ' ', &error).isValid());
+    EXPECT_TRUE(error.contains(QStringLiteral("larger than 1048576 bytes"))) << error.toStdString();
 }
