@@ -4,15 +4,17 @@
 #include "FolderItem.h"
 #include "MBSKit.h"
 #include "PNGu.h"
+#include "SaveFileCommit.h"
 #include "Picture.h"
 #include "Strings.h"
-#include "TextOutputStream.h"
 #include "cButton.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <utility>
 #include <unistd.h>
 
 const QString ButtonExport::kFolderName = QStringLiteral("TOLV Button");
@@ -63,7 +65,7 @@ QString ButtonExport::PageTemplate()
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),
     };
-    return lines.join(QLatin1Char('\r'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 ButtonExport::ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
@@ -81,11 +83,24 @@ bool ButtonExport::fail(const QString &message)
 bool ButtonExport::Run()
 {
     errorMessage.clear();
+    createdFolder = false;
+    imageFile.reset();
     if (!canRender())
         return false;
     if (!makeExportFolder())
         return false;
+    if (writeFiles())
+        return true;
+    // A stopped export takes back what it made, so the folder is as the user left it.
+    if (imageFile)
+        imageFile->Delete();
+    if (createdFolder)
+        exportFolder->Delete();
+    return false;
+}
 
+bool ButtonExport::writeFiles()
+{
     // The pictures take their size from the last render; make it the current design's.
     button->DrawButton();
     const auto picture = kind == CSSButton ? button->OutCSSGetButton(true) : button->OutHTMLGetButton();
@@ -96,10 +111,11 @@ bool ButtonExport::Run()
 
     const QString imageName = imageFile->Name();
     QString page = PageTemplate();
+    std::vector<StagedText> texts;
     if (kind == CSSButton) {
         QString className;
         const QString css = button->OutCSSGet(className, imageName);
-        if (!writeText(kStyleSheetName, css))
+        if (!stageText(kStyleSheetName, css, texts))
             return false;
         QString head, body;
         button->OutCSSGetHTML(head, body, kStyleSheetName, className);
@@ -109,7 +125,16 @@ bool ButtonExport::Run()
         page = ReplaceB(page, kBodyMarker, button->OutHTMLGet(imageName));
         page = ReplaceB(page, kHeadMarker, QString());
     }
-    return writeText(kPageName, page);
+    if (!stageText(kPageName, page, texts))
+        return false;
+    // Every text is on the disk by now: what is left is renaming them into place.
+    for (StagedText &text : texts) {
+        if (const int error = CommitSaveFile(*text.out))
+            return fail(FileErrorText::CouldNotWrite(text.file, FolderItem::ErrorCodeFromErrno(error)));
+        text.file->SetMacType(QStringLiteral("TEXT"));
+        text.file->SetMacCreator(QStringLiteral("WEBd"));
+    }
+    return true;
 }
 
 bool ButtonExport::canRender()
@@ -145,6 +170,7 @@ bool ButtonExport::makeExportFolder()
         return fail(QStringLiteral("\"%1\" is a file, not a folder. Remove or rename it, or choose another folder.")
                         .arg(exportFolder->AbsolutePath()));
     }
+    createdFolder = !exportFolder->Exists();
     exportFolder->CreateAsFolder();
     if (!exportFolder->Exists() || !exportFolder->Directory()) {
         return fail(QStringLiteral("The folder \"%1\" could not be created: %2.")
@@ -162,25 +188,23 @@ bool ButtonExport::writeImage(const std::shared_ptr<Picture> &picture)
             return fail(QStringLiteral("The image could not be named: %1.")
                             .arg(FileErrorText::Reason(exportFolder->LastErrorCode())));
         const int error = reserve(imageFile->AbsolutePath());
-        if (error == EEXIST)
-            continue; // taken since its name was chosen: the next free name
-        if (error != 0)
-            return fail(FileErrorText::CouldNotWrite(imageFile, FolderItem::ErrorCodeFromErrno(error)));
+        if (error != 0) {
+            const auto taken = std::exchange(imageFile, nullptr);
+            if (error == EEXIST)
+                continue; // taken since its name was chosen: the next free name
+            return fail(FileErrorText::CouldNotWrite(taken, FolderItem::ErrorCodeFromErrno(error)));
+        }
 
         const bool written = imageType == JPEG ? SaveAsJPEGMBS(imageFile, picture, kJPEGQuality)
                                                : PNGu::SavePicture(imageFile, picture, kPNGGamma);
         if (written)
             return true;
-        const int code = imageFile->LastErrorCode();
-        // Leave no empty file behind under the image's name.
-        if (imageFile->Length() == 0)
-            imageFile->Delete();
-        return fail(FileErrorText::CouldNotWrite(imageFile, code));
+        return fail(FileErrorText::CouldNotWrite(imageFile, imageFile->LastErrorCode()));
     }
     return fail(QStringLiteral("No free name was found for the image in \"%1\".").arg(exportFolder->AbsolutePath()));
 }
 
-bool ButtonExport::writeText(const QString &name, const QString &text)
+bool ButtonExport::stageText(const QString &name, const QString &text, std::vector<StagedText> &texts)
 {
     const auto file = exportFolder->TrueChild(name);
     if (!file)
@@ -192,15 +216,19 @@ bool ButtonExport::writeText(const QString &name, const QString &text)
                                    "replaced. Remove it, or choose another folder.")
                         .arg(file->AbsolutePath()));
     }
-    const auto stream = file->CreateTextFile();
-    if (!stream)
-        return fail(FileErrorText::CouldNotWrite(file, file->LastErrorCode()));
-    if (stream->LastErrorCode() != 0)
-        return fail(FileErrorText::CouldNotWrite(file, stream->LastErrorCode()));
-    stream->Write(text);
-    if (!stream->Close())
-        return fail(FileErrorText::CouldNotWrite(file, stream->LastErrorCode()));
-    file->SetMacType(QStringLiteral("TEXT"));
-    file->SetMacCreator(QStringLiteral("WEBd"));
+    // Written beside the file it replaces, which stays as it was until every text is written.
+    auto out = std::make_unique<QSaveFile>(file->AbsolutePath());
+    errno = 0;
+    if (!out->open(QIODevice::WriteOnly))
+        return fail(FileErrorText::CouldNotWrite(file, FolderItem::ErrorCodeFromErrno(errno ? errno : EIO)));
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    // A full disk may only say so when the data goes to the device.
+    if (out->write(bytes) != bytes.size() || !out->flush() || ::fsync(out->handle()) != 0) {
+        const int error = errno ? errno : EIO;
+        out->cancelWriting();
+        return fail(FileErrorText::CouldNotWrite(file, FolderItem::ErrorCodeFromErrno(error)));
+    }
+    texts.push_back({file, std::move(out)});
     return true;
 }

@@ -3,15 +3,18 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class FolderItem;
+class QSaveFile;
 class Picture;
 class cButton;
 
 // Writes a button's web files into the sub-folder "TOLV Button" of a chosen folder: the
 // image (PNG or JPEG), "index.html" and, for a CSS button, "tolv_style.css". The export
-// stops at the first file that cannot be written and says which file and why; files
-// written before stay.
+// stops at the first file that cannot be written and says which file and why; a stopped
+// export leaves the folder as it found it (the texts replace their old files only once all
+// of them are written, and the new image and folder are removed again).
 class ButtonExport
 {
 public:
@@ -21,7 +24,7 @@ public:
     static const QString kFolderName;
     static const QString kPageName;
     static const QString kStyleSheetName;
-    // The page into which the button's markup goes (CR line ends, none after the last line).
+    // The page into which the button's markup goes (LF line ends, none after the last line).
     static QString PageTemplate();
 
     ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
@@ -39,14 +42,22 @@ private:
     bool fail(const QString &message);
     bool canRender();
     bool makeExportFolder();
+    // A text written in full beside the file it is to replace.
+    struct StagedText {
+        std::shared_ptr<FolderItem> file;
+        std::unique_ptr<QSaveFile> out;
+    };
+
+    bool writeFiles();
     bool writeImage(const std::shared_ptr<Picture> &picture);
-    bool writeText(const QString &name, const QString &text);
+    bool stageText(const QString &name, const QString &text, std::vector<StagedText> &texts);
 
     std::shared_ptr<cButton> button;
     std::shared_ptr<FolderItem> chosenFolder;
     Kind kind;
     ImageType imageType;
     std::shared_ptr<FolderItem> exportFolder;
-    std::shared_ptr<FolderItem> imageFile;
+    std::shared_ptr<FolderItem> imageFile;  // the new image, once its name is reserved
+    bool createdFolder = false;              // this export made the "TOLV Button" folder
     QString errorMessage;
 };

@@ -144,6 +144,10 @@ void WNDSaveButton::createControls()
 
     Canvas2 = make<Canvas>(*this, "Canvas2", 53, 79, 19, 20, PagePanel1.get(), 0);
     Canvas2->OnPaint = [this](Graphics &g) { Canvas2_Paint(g); };
+
+    // The sizes above were made for other fonts: each text gets the room it needs in ours.
+    for (StaticText *text : {StaticText1.get(), StaticText4.get(), StaticText5.get(), StaticText6.get(), StaticText7.get()})
+        text->FitToText();
 }
 
 void WNDSaveButton::Open()
@@ -180,6 +184,7 @@ void WNDSaveButton::PBSelectFolder_Action()
     pSaveFolder = folder;
     PBSave->SetEnabled(true);
     txtFolderPath->SetText(FileCommands::GetLongAbsolutePathWithSlash(folder));
+    txtFolderPath->FitToText();
 }
 
 void WNDSaveButton::PBSave_Action()

@@ -18,6 +18,7 @@
 #include "mColor.h"
 #include "mFunctions.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QStringList>
 
@@ -33,11 +34,29 @@ int widthOf(const std::shared_ptr<Picture> &picture)
     return picture ? picture->Width() : 0;
 }
 
-// A piece goes onto the picture through its own mask, and its mask onto the picture's mask.
+// A piece goes onto the picture with its mask: where the piece shows at all, its pixels keep
+// their own colour and its mask replaces the picture's, so that a partly transparent rim holds
+// the designed colour and only the mask says how much of it shows. Mixing the rim with the
+// white of a new picture here would make it lighter wherever it is later composited again.
 void drawWithMask(Picture &target, const std::shared_ptr<Picture> &piece, int x, int y)
 {
-    target.Graphics()->DrawPicture(piece, x, y);
-    target.Mask()->Graphics()->DrawPicture(piece->Mask(), x, y);
+    const QImage &pixels = piece->Image();
+    const QImage &mask = Checked(piece->Mask()).Image();
+    QImage &targetPixels = target.Image();
+    QImage &targetMask = Checked(target.Mask()).Image();
+    const QRect area = QRect(x, y, pixels.width(), pixels.height()).intersected(targetPixels.rect());
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(ty - y));
+        const uchar *fromMask = mask.constScanLine(ty - y);
+        auto *to = reinterpret_cast<QRgb *>(targetPixels.scanLine(ty));
+        uchar *toMask = targetMask.scanLine(ty);
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const int sx = tx - x;
+            if (fromMask[sx] != 255)
+                to[tx] = from[sx] | 0xFF000000u;
+            toMask[tx] = fromMask[sx];
+        }
+    }
 }
 
 // count copies of a row of size bytes, side by side; the copies made so far are copied again,
@@ -97,11 +116,10 @@ QImage withAlpha(Picture &source)
     return result;
 }
 
-// The picture stretched to a new picture of width x height: its pixels drawn onto the new
-// white picture through its mask, and its mask into the new mask. Pixels and mask are scaled
-// together in one smooth pass (colours premultiplied, so transparent pixels do not bleed),
-// which keeps a zoomed render cheap enough to repeat on every change. Nil when no picture of
-// that size can be made.
+// The picture stretched to a new picture of width x height, pixels (straight colour, as the
+// pieces hold it) and mask. Pixels and mask are scaled together in one smooth pass (colours
+// premultiplied, so transparent pixels do not bleed), which keeps a zoomed render cheap
+// enough to repeat on every change. Nil when no picture of that size can be made.
 std::shared_ptr<Picture> scaled(Picture &source, int width, int height)
 {
     std::shared_ptr<Picture> result = Picture::NewPicture(width, height, 32);
@@ -117,11 +135,11 @@ std::shared_ptr<Picture> scaled(Picture &source, int width, int height)
         auto *to = reinterpret_cast<QRgb *>(pixels.scanLine(y));
         uchar *toMask = mask.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            // Premultiplied over white: colour + white x (1 - alpha).
+            // Back to straight colour; what shows nowhere stays the new picture's white.
             const QRgb p = from[x];
-            const int rest = 255 - qAlpha(p);
-            to[x] = qRgb(qRed(p) + rest, qGreen(p) + rest, qBlue(p) + rest);
-            toMask[x] = uchar(rest);
+            if (qAlpha(p) != 0)
+                to[x] = qUnpremultiply(p) | 0xFF000000u;
+            toMask[x] = uchar(255 - qAlpha(p));
         }
     }
     return result;
@@ -157,6 +175,34 @@ qint64 maskKey(const std::shared_ptr<Picture> &picture)
 // Renders larger than this (in pixels) are not kept for the next one, which would double
 // the memory they take.
 constexpr int64_t kMaxKeptBackground = 4 * 1024 * 1024;
+
+// The CSS font families for the caption: the named one; the face that draws it here when that
+// is another (a missing font, or one the system stands in for), so that a browser on this
+// system uses the face the editor shows; and the generic family of that face, so that a
+// browser without either falls back to a face of the same kind.
+QString fontFamilies(const QString &named, const QFont &font)
+{
+    const QFontInfo face(font);
+    const QString used = face.family();
+    QString families = QStringLiteral("'") + WebText::CssString(named) + QStringLiteral("', ");
+    if (!used.isEmpty() && used.compare(named, Qt::CaseInsensitive) != 0)
+        families += QStringLiteral("'") + WebText::CssString(used) + QStringLiteral("', ");
+    if (face.fixedPitch())
+        return families + QStringLiteral("monospace");
+    if (used.contains(QLatin1String("Serif"), Qt::CaseInsensitive) && !used.contains(QLatin1String("Sans"), Qt::CaseInsensitive))
+        return families + QStringLiteral("serif");
+    return families + QStringLiteral("sans-serif");
+}
+
+// The caption's font settings, as a render draws the caption.
+void useCaptionFont(::Graphics &g, const cButton &button)
+{
+    g.TextFont = button.TextFont;
+    g.TextSize = button.TextSize;
+    g.Bold = button.Bold;
+    g.Italic = button.Italic;
+    g.Underline = button.Underline;
+}
 
 // The class name ties the style sheet to the markup of one export.
 QString newClassName()
@@ -245,11 +291,7 @@ void cButton::DrawButton()
     // The caption goes on last, unscaled and unshadowed, onto the pixels only: it shows
     // only where the button is opaque.
     std::shared_ptr<::Graphics> g = final.Graphics();
-    g->TextFont = TextFont;
-    g->TextSize = TextSize;
-    g->Bold = Bold;
-    g->Italic = Italic;
-    g->Underline = Underline;
+    useCaptionFont(*g, *this);
     const int captionWidth = g->StringWidth(Caption);
     // Margins come from the normal caps at their own size, so the caption keeps its place
     // in every state.
@@ -417,47 +459,71 @@ QString cButton::OutCSSGet(QString &className, const QString &imageURL)
     const QString tab = QStringLiteral("\t");
     const QString rule = QStringLiteral("div.") + className;
     const bool offset = DeltaX != 0 || DeltaY != 0;
+    const auto pixels = [](int64_t value) { return Str(value) + QStringLiteral("px;"); };
+
+    // The caption in the font the editor draws it with: its size (the editor's default for
+    // none) and the kind of face it falls back to.
+    ::Graphics measure(std::make_shared<QImage>(1, 1, QImage::Format_RGB32));
+    useCaptionFont(measure, *this);
+    const QFont font = measure.CurrentFont();
+
+    // Placed as a render places it: left and right captions keep off the caps by the normal
+    // caps' own widths; an overflowing caption stays one line, centred or cut as the editor
+    // cuts it (a flex line overflows on both sides when centred, a block line only at its end).
+    QString align = QStringLiteral("left");
+    QString justify = QStringLiteral("flex-start");
+    QString padding;
+    switch (Align) {
+    case 0:
+    case 1: padding = QStringLiteral("padding-left: ") + pixels(widthOf(LeftButtonPicture)); break;
+    case 2:
+        align = QStringLiteral("center");
+        justify = QStringLiteral("center");
+        break;
+    case 3:
+        align = QStringLiteral("right");
+        justify = QStringLiteral("flex-end");
+        padding = QStringLiteral("padding-right: ") + pixels(widthOf(RightButtonPicture));
+        break;
+    default: break;
+    }
 
     QStringList lines;
     lines << QStringLiteral("/* Created with TOLV Vellumark ") + QString::fromUtf8(Product::kProductURL)
                  + QStringLiteral(" */")
           << QString();
     lines << rule + QStringLiteral(" {") << tab + QStringLiteral("float: left;")
-          << tab + QStringLiteral("width: ") + Str(width) + QStringLiteral("px;")
-          << tab + QStringLiteral("height: ") + Str(height) + QStringLiteral("px;") << QStringLiteral("}")
-          << QString() << QString();
+          << tab + QStringLiteral("width: ") + pixels(width) << tab + QStringLiteral("height: ") + pixels(height)
+          << QStringLiteral("}") << QString() << QString();
 
-    lines << rule + QStringLiteral(" a {") << tab + QStringLiteral("display: block;")
+    lines << rule + QStringLiteral(" a {") << tab + QStringLiteral("display: flex;")
           << tab + QStringLiteral("margin: 0px;") << tab + QStringLiteral("overflow: hidden;")
+          << tab + QStringLiteral("white-space: nowrap;")
           << tab + QStringLiteral("text-decoration: ") + (Underline ? QStringLiteral("underline") : QStringLiteral("none"))
                  + QStringLiteral(";")
-          << tab + QStringLiteral("height: 100%;")
-          << tab + QStringLiteral("background: url('") + WebText::CssString(WebText::Address(imageURL))
+          << tab + QStringLiteral("height: 100%;") << tab + QStringLiteral("box-sizing: border-box;");
+    if (!padding.isEmpty())
+        lines << tab + padding;
+    lines << tab + QStringLiteral("background: url('") + WebText::CssString(WebText::Address(imageURL))
                  + QStringLiteral("') top left no-repeat;")
           << tab + QStringLiteral("color: ") + mColor::ToHex(TextColor) + QStringLiteral(";")
-          << tab + QStringLiteral("font-family: '") + WebText::CssString(TextFont) + QStringLiteral("';")
-          << tab + QStringLiteral("font-size:") + Str(TextSize) + QStringLiteral("px;");
+          << tab + QStringLiteral("font-family: ") + fontFamilies(TextFont, font) + QStringLiteral(";")
+          << tab + QStringLiteral("font-size:") + pixels(font.pixelSize());
     if (Italic)
         lines << tab + QStringLiteral("font-style: italic;");
     if (Bold)
         lines << tab + QStringLiteral("font-weight: bold;");
-    QString align;
-    switch (Align) {
-    case 1: align = QStringLiteral("left"); break;
-    case 2: align = QStringLiteral("center"); break;
-    case 3: align = QStringLiteral("right"); break;
-    default: break;
-    }
-    lines << tab + QStringLiteral("line-height: ") + Str(height) + QStringLiteral("px;")
-          << tab + QStringLiteral("text-align: ") + align + QStringLiteral(";") << QStringLiteral("}") << QString()
-          << QString();
+    lines << tab + QStringLiteral("line-height: ") + pixels(height)
+          << tab + QStringLiteral("text-align: ") + align + QStringLiteral(";")
+          << tab + QStringLiteral("justify-content: ") + justify + QStringLiteral(";") << QStringLiteral("}")
+          << QString() << QString();
 
     if (offset) {
         lines << rule + QStringLiteral(" span {") << tab + QStringLiteral("position: relative;");
         if (DeltaX != 0)
-            lines << tab + QStringLiteral("left:") + Str(DeltaX) + QStringLiteral("px;");
+            lines << tab + QStringLiteral("left:") + pixels(DeltaX);
         if (DeltaY != 0)
-            lines << tab + QStringLiteral("top:") + Str(DeltaY) + QStringLiteral("px;");
+            lines << tab + QStringLiteral("top:") + pixels(DeltaY);
         lines << tab + QStringLiteral("}") << QString() << QString();
     }
 
@@ -469,7 +535,7 @@ QString cButton::OutCSSGet(QString &className, const QString &imageURL)
           << tab + QStringLiteral("background-position: ") + Str(-2 * static_cast<int64_t>(width))
                  + QStringLiteral("px 0;")
           << tab + QStringLiteral("color: ") + mColor::ToHex(MDTextColor) + QStringLiteral(";") << QStringLiteral("}");
-    return lines.join(QLatin1Char('\r'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile, const QString &className) const
@@ -478,7 +544,7 @@ void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile
            + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\">");
 
     const bool offset = DeltaX != 0 || DeltaY != 0;
-    body = QStringLiteral("<div class=\"") + WebText::Html(className) + QStringLiteral("\">\r\t<a href=\"")
+    body = QStringLiteral("<div class=\"") + WebText::Html(className) + QStringLiteral("\">\n\t<a href=\"")
            + WebText::Html(WebText::SafeLink(MyURL)) + QStringLiteral("\"");
     if (OpenInNewWindow)
         body += QStringLiteral(" target=\"_blank\"");
@@ -488,7 +554,7 @@ void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile
     body += WebText::Html(Caption);
     if (offset)
         body += QStringLiteral("</span>");
-    body += QStringLiteral("</a>\r</div>");
+    body += QStringLiteral("</a>\n</div>");
 }
 
 // ---- Document element

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 StaticText::StaticText(Window &parent) : Control(parent, new QLabel)
 {
     label()->setTextFormat(Qt::PlainText);
@@ -103,4 +105,16 @@ void StaticText::SetMultiLine(bool value)
     multiLine = value;
     if (label())
         label()->setWordWrap(value);
+}
+
+void StaticText::FitToText()
+{
+    if (!label())
+        return;
+    if (multiLine) {
+        SetHeight(std::max(Height(), label()->heightForWidth(Width())));
+        return;
+    }
+    const QSize line = label()->sizeHint();
+    SetBounds(Left(), Top(), std::max(Width(), line.width()), std::max(Height(), line.height()));
 }

@@ -27,6 +27,10 @@ public:
     void SetTextColor(int rgb);
     bool MultiLine() const { return multiLine; }
     void SetMultiLine(bool value);
+    // Grows the label to show its whole text in the font it has here: a multi-line label
+    // downward, to the height its text takes at its width; a single line to the width and
+    // height of its line. Never shrinks it.
+    void FitToText();
 
 private:
     QLabel *label() const;

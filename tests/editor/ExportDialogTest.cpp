@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,46 @@ TEST_F(ExportDialogTest, OpensWithTheRememberedChoicesOrTheDefaults)
         EXPECT_EQ(dialog->txtFolderPath->Text(), "");
         dialog->Close();
     }
+}
+
+// Every label shows its whole text in the fonts this platform has: a wrapped note is as
+// high as its lines, a single line as wide as its text, and none is cut by what holds it or
+// runs into the control below it.
+TEST_F(ExportDialogTest, EveryTextShowsWhole)
+{
+    const auto dialog = NewWindow<WNDSaveButton>();
+    // A path long enough to take two lines.
+    const QString folder = chosen + "/" + QString(60, 'n');
+    QDir().mkpath(folder);
+    dialogs->FileAnswers.push_back(folder);
+    dialog->PBSelectFolder_Action();
+    ASSERT_TRUE(dialog->txtFolderPath->Text().contains(QString(60, 'n')));
+    const int pageBottom = dialog->PagePanel1->Top() + dialog->PagePanel1->Height();
+    const struct {
+        const char *name;
+        StaticText *text;
+        int bottomLimit;  // the top of what lies below it
+    } labels[] = {
+        {"folder prompt", dialog->StaticText1.get(), dialog->txtFolderPath->Top()},
+        {"save as", dialog->StaticText4.get(), dialog->PagePanel1->Top()},
+        {"image type", dialog->StaticText7.get(), dialog->PagePanel1->Top()},
+        {"font note", dialog->StaticText5.get(), pageBottom},
+        {"HTML note", dialog->StaticText6.get(), pageBottom},
+        {"folder path", dialog->txtFolderPath.get(), dialog->PBSave->Top()},
+    };
+    for (const auto &l : labels) {
+        SCOPED_TRACE(l.name);
+        const auto *label = static_cast<QLabel *>(l.text->Widget());
+        if (l.text->MultiLine())
+            EXPECT_GE(l.text->Height(), label->heightForWidth(l.text->Width()));
+        else
+            EXPECT_GE(l.text->Width(), label->sizeHint().width());
+        EXPECT_GE(l.text->Height(), label->fontMetrics().height());
+        EXPECT_LE(l.text->Top() + l.text->Height(), l.bottomLimit);
+    }
+    // The prompt's line ends before the button beside it.
+    EXPECT_LE(dialog->StaticText1->Left() + dialog->StaticText1->Width(), dialog->PBSelectFolder->Left());
+    dialog->Close();
 }
 
 TEST_F(ExportDialogTest, ChosenFolderIsShownAndKeptWhenALaterChoiceIsCancelled)

@@ -7,15 +7,18 @@
 #include "cButton.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
-// The page template as the export writes it: CR line ends, none after the last line.
+// The page template as the export writes it: LF line ends, none after the last line.
 const QStringList kPageLines = {
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"",
     "        \"http://www.w3.org/TR/html4/loose.dtd\">",
@@ -40,12 +43,32 @@ QString expectedPage(const QString &head, const QString &body)
     QStringList lines = kPageLines;
     lines[6] = "\t" + head;
     lines[12] = body;
-    return lines.join('\r');
+    return lines.join('\n');
 }
 
 QByteArray read(const QString &path)
 {
     return EditorFixture::ReadFile(path);
+}
+
+// Everything under a folder: each item's relative path with its bytes, "folder" or where
+// its link points.
+std::map<QString, QByteArray> snapshot(const QString &folder)
+{
+    std::map<QString, QByteArray> items;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            items[name] = "link to " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            items[name] = "folder";
+        else
+            items[name] = read(info.filePath());
+    }
+    return items;
 }
 
 class ExportTest : public ::testing::Test
@@ -113,7 +136,7 @@ TEST_F(ExportTest, EachKindWritesItsFilesByteForByte)
         EXPECT_EQ(reader.size(), QSize(150 * c.widthFactor, EditorFixture::kHeight));
 
         const QByteArray page = read(exportPath + "/index.html");
-        EXPECT_FALSE(page.contains('\n'));
+        EXPECT_FALSE(page.contains('\r'));
         EXPECT_TRUE(page.endsWith("</html>"));
         if (css) {
             // The same seed gives the same class name, so the button's own texts can be
@@ -195,9 +218,9 @@ TEST_F(ExportTest, StopsAtTheFirstFileThatCannotBeWrittenAndSaysWhy)
         {"template is not installed", [&] { button->MiddleButtonPicture.reset(); button->Theme = "Gone"; },
          ButtonExport::CSSButton, "\"Gone\" is not installed", {}},
         {"page cannot be written", [&] { QDir().mkpath(exportPath + "/index.html"); }, ButtonExport::HTMLButton,
-         "index.html", {"click_here!.png", "index.html"}},
+         "index.html", {"index.html"}},
         {"style sheet cannot be written", [&] { QDir().mkpath(exportPath + "/tolv_style.css"); },
-         ButtonExport::CSSButton, "tolv_style.css", {"click_here!.png", "tolv_style.css"}},
+         ButtonExport::CSSButton, "tolv_style.css", {"tolv_style.css"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,19 +297,23 @@ TEST_F(ExportTest, FullDiskStopsAtTheFileThatDidNotFitAndKeepsTheOldOne)
         int spare;
         bool oldStyleSheet;
         QString failing;
+        bool newFolder = false;
     };
     const Case cases[] = {
         {"image", 0, true, "click_here!"},
         {"style sheet", 1, true, "tolv_style.css"},
         {"page", 2, false, "index.html"},
+        {"image in a folder the export makes", 0, false, "click_here!", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         for (const QString &name : QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(disk.Path() + "/" + name);
         QDir(chosen).removeRecursively();
-        QDir().mkpath(exportPath);
-        QStringList old = {"index.html"};
+        QDir().mkpath(c.newFolder ? chosen : exportPath);
+        QStringList old;
+        if (!c.newFolder)
+            old << "index.html";
         if (c.oldStyleSheet)
             old << "tolv_style.css";
         for (const QString &name : old) {
@@ -295,15 +322,61 @@ TEST_F(ExportTest, FullDiskStopsAtTheFileThatDidNotFitAndKeepsTheOldOne)
             f.write("old " + name.toUtf8());
         }
         disk.Fill(c.spare);
+        const auto before = snapshot(chosen);
 
         QString message;
         EXPECT_FALSE(run(ButtonExport::CSSButton, ButtonExport::PNG, &message));
+        EXPECT_EQ(snapshot(chosen), before) << "a stopped export leaves the folder as it found it";
         EXPECT_TRUE(message.contains(c.failing)) << message.toStdString();
         EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
         for (const QString &name : old)
             EXPECT_EQ(read(exportPath + "/" + name), "old " + name.toUtf8()) << name.toStdString();
         for (const QString &name : exported())
             EXPECT_GT(QFileInfo(exportPath + "/" + name).size(), 0) << name.toStdString() << " is empty";
+    }
+}
+
+// An export stopped after it wrote some files (the image, a style sheet) takes them back:
+// what it made is removed, what it would have replaced is untouched.
+TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
+{
+    const QString outside = EditorFixture::NewFolder("outside");
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        ButtonExport::Kind kind;
+    };
+    const auto file = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    };
+    const Case cases[] = {
+        {"the page is a link, after a new image and style sheet",
+         [&] {
+             file(exportPath + "/tolv_style.css", "old sheet");
+             file(exportPath + "/click_here!.png", "old image");
+             QFile::link(outside + "/page.html", exportPath + "/index.html");
+         },
+         ButtonExport::CSSButton},
+        {"the style sheet is a link",
+         [&] {
+             QDir().mkpath(exportPath);
+             QFile::link(outside + "/s.css", exportPath + "/tolv_style.css");
+         },
+         ButtonExport::CSSButton},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(chosen).removeRecursively();
+        QDir().mkpath(chosen);
+        c.arrange();
+        const auto before = snapshot(chosen);
+        EXPECT_FALSE(run(c.kind, ButtonExport::PNG));
+        EXPECT_EQ(snapshot(chosen), before);
+        EXPECT_TRUE(QDir(outside).isEmpty());
     }
 }
 

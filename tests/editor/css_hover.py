@@ -30,9 +30,10 @@ class Browser:
             os.dup2(answers, 4)
 
         self.process = subprocess.Popen(
-            [executable, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--disable-extensions", "--remote-debugging-pipe", "--user-data-dir=" + self.profile,
-             "about:blank"],
+            [executable, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-extensions", "--force-color-profile=srgb", "--hide-scrollbars",
+             "--remote-debugging-pipe", "--user-data-dir=" + self.profile, "about:blank"],
             preexec_fn=wire, close_fds=False,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
@@ -74,29 +75,53 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+# Exit status of the drivers when no Chromium is installed, so that the test can skip.
+NO_CHROMIUM = 3
+
+
+def find_chromium():
+    """The browser itself rather than Debian's launcher script; None when not installed."""
+    executable = next((path for path in ("/usr/lib/chromium/chromium",) if os.access(path, os.X_OK)), None)
+    return executable or shutil.which("chromium") or shutil.which("chromium-browser")
+
+
+def start_browser():
+    """A headless Chromium, or None (with the reason on stderr) when none is installed."""
+    executable = find_chromium()
+    if not executable:
+        print("Chromium is not installed (scripts/setup installs it)", file=sys.stderr)
+        return None
+    return Browser(executable)
+
+
+def open_tab(browser, url):
+    """A new tab showing url; answers the session that talks to it."""
+    target = browser.send("Target.createTarget", {"url": url})["targetId"]
+    return browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+
+
+def wait_for_load(evaluate):
+    deadline = time.time() + 20
+    loaded = "location.protocol === 'file:' && document.readyState === 'complete'"
+    while not evaluate(loaded):
+        if time.time() > deadline:
+            raise RuntimeError("the page did not load")
+        time.sleep(0.05)
+
+
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
-    # The browser itself rather than Debian's launcher script.
-    executable = next((path for path in ("/usr/lib/chromium/chromium",) if os.access(path, os.X_OK)), None)
-    executable = executable or shutil.which("chromium") or shutil.which("chromium-browser")
-    if not executable:
-        print("no chromium", file=sys.stderr)
-        return 2
-    browser = Browser(executable)
+    browser = start_browser()
+    if not browser:
+        return NO_CHROMIUM
     try:
-        target = browser.send("Target.createTarget", {"url": page.as_uri()})["targetId"]
-        session = browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        session = open_tab(browser, page.as_uri())
 
         def evaluate(expression):
             result = browser.send("Runtime.evaluate", {"expression": expression, "returnByValue": True}, session)
             return result["result"].get("value")
 
-        deadline = time.time() + 20
-        loaded = "location.protocol === 'file:' && document.readyState === 'complete'"
-        while not evaluate(loaded):
-            if time.time() > deadline:
-                raise RuntimeError("the page did not load")
-            time.sleep(0.05)
+        wait_for_load(evaluate)
 
         position = "getComputedStyle(document.querySelector('div a')).backgroundPosition"
         box = evaluate("(() => { const r = document.querySelector('div a').getBoundingClientRect();"

@@ -45,7 +45,8 @@ TEST(ExportPictures, SpriteHoldsTheThreeStatesSideBySide)
     const std::shared_ptr<Picture> sprite = button.OutCSSGetButton(true);
     ASSERT_EQ(sprite->Width(), 450);
     ASSERT_EQ(sprite->Height(), 30);
-    // Each cell is its state's render drawn onto a new picture, mask included.
+    // Each cell is its state's render as it stands, pixels and mask: a partly transparent
+    // state keeps its own colour, not one mixed with the white of the new picture.
     for (int i = 0; i < 3; ++i) {
         cButton state;
         threeStates(state);
@@ -53,10 +54,7 @@ TEST(ExportPictures, SpriteHoldsTheThreeStatesSideBySide)
         state.MouseOver = i == 1;
         state.MouseDown = i == 2;
         state.DrawButton();
-        std::shared_ptr<Picture> expected = Picture::NewPicture(150, 30, 32);
-        expected->Graphics()->DrawPicture(state.FinalButtonPicture, 0, 0);
-        expected->Mask()->Graphics()->DrawPicture(state.FinalButtonPicture->Mask(), 0, 0);
-        EXPECT_EQ(difference(*expected, *cell(*sprite, i, 150)), QString()) << "cell " << i;
+        EXPECT_EQ(difference(*state.FinalButtonPicture, *cell(*sprite, i, 150)), QString()) << "cell " << i;
     }
     // The caption was left out and is back; the flags are clear; the last render is mouse-down.
     EXPECT_EQ(button.Caption, QStringLiteral("Click Here!"));

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 #include <limits>
 #include <map>
 
@@ -343,7 +346,8 @@ TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentredUnlessTooLargeToMake)
 TEST(Render, SameAsDrawingEveryPieceInTurn)
 {
     // Half-transparent pieces of uneven widths: the render must equal the plain algorithm,
-    // each piece drawn through its mask and its mask into the picture's mask, tiles last.
+    // each piece laid down with its mask (its own colour wherever it shows at all, its mask
+    // replacing the picture's), tiles last.
     const std::shared_ptr<Picture> left = solid(7, 12, RGB(200, 10, 10), 90);
     const std::shared_ptr<Picture> middle = columns(12, {RGB(10, 200, 10), RGB(10, 150, 60), RGB(60, 10, 150)});
     QImage &middleMask = middle->Mask()->Image();
@@ -359,14 +363,50 @@ TEST(Render, SameAsDrawingEveryPieceInTurn)
 
         std::shared_ptr<Picture> expected = Picture::NewPicture(width, 12, 32);
         const auto draw = [&](const std::shared_ptr<Picture> &piece, int x) {
-            expected->Graphics()->DrawPicture(piece, x, 0);
-            expected->Mask()->Graphics()->DrawPicture(piece->Mask(), x, 0);
+            for (int py = 0; py < std::min(piece->Height(), 12); ++py)
+                for (int px = 0; px < piece->Width(); ++px) {
+                    if (x + px < 0 || x + px >= width)
+                        continue;
+                    const int grey = piece->Mask()->Image().constScanLine(py)[px];
+                    if (grey != 255)
+                        expected->Image().setPixel(x + px, py, piece->Image().pixel(px, py));
+                    expected->Mask()->Image().scanLine(py)[x + px] = uchar(grey);
+                }
         };
         draw(left, 0);
         draw(right, width - 5);
         for (int x = 6; x <= width - 5; x += 3)
             draw(middle, x);
         EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString()) << "width " << width;
+    }
+}
+
+// A partly transparent rim keeps the colour it was designed in, so that the render laid over
+// any ground (the editor's grey, a dark or a white page) shows what the piece shows there,
+// zoomed or not, in the render and in the export pictures alike.
+TEST(Render, PartlyTransparentPixelsKeepTheirOwnColour)
+{
+    const Color rim = RGB(200, 40, 0);
+    const int grey = 128;  // about half transparent
+    for (const int zoom : {0, 100}) {
+        cButton button;
+        setPieces(button, solid(10, 30, rim, grey), solid(4, 30, rim, grey), solid(10, 30, rim, grey));
+        button.Zoom = zoom;
+        button.DrawButton();
+        const std::shared_ptr<Picture> sprite = button.OutCSSGetButton(true);
+        const std::shared_ptr<Picture> single = button.OutHTMLGetButton();
+        for (const auto &[name, picture] : {std::pair{"render", button.FinalButtonPicture},
+                                            std::pair{"sprite", sprite}, std::pair{"single picture", single}}) {
+            for (const int ground : {0, 232, 255}) {
+                SCOPED_TRACE(std::string(name) + ", zoom " + std::to_string(zoom) + ", ground " + std::to_string(ground));
+                const QRgb p = picture->Image().pixel(3, 3);
+                const int shown = 255 - picture->Mask()->Image().constScanLine(3)[3];
+                const auto over = [&](int colour, int alpha) { return (colour * alpha + ground * (255 - alpha)) / 255.0; };
+                EXPECT_NEAR(over(qRed(p), shown), over(rim.Red(), 255 - grey), 1.0);
+                EXPECT_NEAR(over(qGreen(p), shown), over(rim.Green(), 255 - grey), 1.0);
+                EXPECT_NEAR(over(qBlue(p), shown), over(rim.Blue(), 255 - grey), 1.0);
+            }
+        }
     }
 }
 

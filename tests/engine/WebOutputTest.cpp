@@ -1,6 +1,7 @@
 #include "EngineFixtures.h"
 
 #include "FolderItem.h"
+#include "Picture.h"
 #include "ProductSettings.h"
 #include "Random.h"
 #include "Strings.h"
@@ -28,22 +29,22 @@ void exportReady(cButton &button)
     button.MDTextColor = RGB(0, 0, 255);
 }
 
-// A golden style sheet: written with line feeds, compared with CR line ends.
+// A golden style sheet, byte for byte but for the class name and the product's address.
 QString golden(const QString &name, const QString &className)
 {
     QFile file(TestFolders::sourceDir() + QStringLiteral("/engine/golden/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing golden ") + name;
     return QString::fromUtf8(file.readAll())
-        .replace(QLatin1Char('\n'), QLatin1Char('\r'))
         .replace(QStringLiteral("@CLASS@"), className)
         .replace(QStringLiteral("@URL@"), QString::fromUtf8(Product::kProductURL));
 }
 
 
+// Line ends shown, so that a CR where an LF belongs is seen in a failure.
 std::string visible(const QString &text)
 {
-    return QString(text).replace(QLatin1Char('\r'), QStringLiteral("\\r\n")).toStdString();
+    return QString(text).replace(QLatin1Char('\r'), QStringLiteral("\\r")).toStdString();
 }
 
 }
@@ -74,39 +75,72 @@ TEST(WebOutput, StyleSheetGoldens)
     button.Align = 1;
     button.DeltaX = 3;
     button.DeltaY = -2;
+    button.LeftButtonPicture = Picture::NewPicture(12, 30);
     css = button.OutCSSGet(className, QStringLiteral("click_here!.png"));
     EXPECT_EQ(visible(css), visible(golden(QStringLiteral("offset.css"), className)));
-    EXPECT_FALSE(css.contains(QLatin1Char('\n')));
-    EXPECT_FALSE(css.endsWith(QLatin1Char('\r')));
+    EXPECT_FALSE(css.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(css.endsWith(QLatin1Char('\n')));
 }
 
 TEST(WebOutput, StyleSheetVariants)
 {
+    // Caps 10 and 8 wide: left and right captions keep off them as the editor's do.
     const struct {
+        const char *name;
         int align, deltaX, deltaY;
         bool italic, bold;
+        int textSize;
+        const char *font;
         const char *part;  // with C for the class name
     } cases[] = {
-        {0, 0, 0, false, false, "\ttext-align: ;\r}\r\r\rdiv.C a:hover {"},
-        {3, 0, 0, false, false, "\ttext-align: right;\r"},
-        {7, 0, 0, false, false, "\ttext-align: ;\r"},
-        {2, 3, 0, false, false, "\rdiv.C span {\r\tposition: relative;\r\tleft:3px;\r\t}\r\r\rdiv.C a:hover {"},
-        {2, 0, -2, false, false, "\rdiv.C span {\r\tposition: relative;\r\ttop:-2px;\r\t}\r\r\rdiv.C a:hover {"},
-        {2, 0, 0, true, false, "\tfont-size:14px;\r\tfont-style: italic;\r\tline-height: 30px;\r"},
-        {2, 0, 0, false, true, "\tfont-size:14px;\r\tfont-weight: bold;\r\tline-height: 30px;\r"},
+        {"align 0 draws left", 0, 0, 0, false, false, 14, "Arial",
+         "\tpadding-left: 10px;\n\tbackground"},
+        {"align 0 is a valid left", 0, 0, 0, false, false, 14, "Arial",
+         "\ttext-align: left;\n\tjustify-content: flex-start;\n}\n\n\ndiv.C a:hover {"},
+        {"left", 1, 0, 0, false, false, 14, "Arial", "\tpadding-left: 10px;\n"},
+        {"centre", 2, 0, 0, false, false, 14, "Arial",
+         "\tbox-sizing: border-box;\n\tbackground: url('b.png') top left no-repeat;\n"},
+        {"right", 3, 0, 0, false, false, 14, "Arial",
+         "\tpadding-right: 8px;\n\tbackground"},
+        {"right aligns right", 3, 0, 0, false, false, 14, "Arial",
+         "\ttext-align: right;\n\tjustify-content: flex-end;\n"},
+        {"another align starts at the edge", 7, 0, 0, false, false, 14, "Arial",
+         "\tbox-sizing: border-box;\n\tbackground: url('b.png') top left no-repeat;\n"},
+        {"another align is left", 7, 0, 0, false, false, 14, "Arial", "\ttext-align: left;\n"},
+        {"one line", 2, 0, 0, false, false, 14, "Arial", "\toverflow: hidden;\n\twhite-space: nowrap;\n"},
+        {"offset x", 2, 3, 0, false, false, 14, "Arial",
+         "\ndiv.C span {\n\tposition: relative;\n\tleft:3px;\n\t}\n\n\ndiv.C a:hover {"},
+        {"offset y", 2, 0, -2, false, false, 14, "Arial",
+         "\ndiv.C span {\n\tposition: relative;\n\ttop:-2px;\n\t}\n\n\ndiv.C a:hover {"},
+        {"italic", 2, 0, 0, true, false, 14, "Arial", "\tfont-size:14px;\n\tfont-style: italic;\n\tline-height: 30px;\n"},
+        {"bold", 2, 0, 0, false, true, 14, "Arial", "\tfont-size:14px;\n\tfont-weight: bold;\n\tline-height: 30px;\n"},
+        {"no size draws the default size", 2, 0, 0, false, false, 0, "Arial", "\tfont-size:12px;\n"},
+        {"a missing font names the face drawn instead", 2, 0, 0, false, false, 14, "No Such Font VM",
+         "\tfont-family: 'No Such Font VM', 'DejaVu Sans', sans-serif;\n"},
+        {"a face the system stands in for", 2, 0, 0, false, false, 14, "Arial",
+         "\tfont-family: 'Arial', 'Liberation Sans', sans-serif;\n"},
+        {"the face itself", 2, 0, 0, false, false, 14, "Liberation Sans", "\tfont-family: 'Liberation Sans', sans-serif;\n"},
+        {"a serif face", 2, 0, 0, false, false, 14, "Times New Roman", "\tfont-family: 'Times New Roman', 'Liberation Serif', serif;\n"},
+        {"a fixed-pitch face", 2, 0, 0, false, false, 14, "Courier New", "\tfont-family: 'Courier New', 'Liberation Mono', monospace;\n"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         cButton button;
         exportReady(button);
+        button.LeftButtonPicture = Picture::NewPicture(10, 30);
+        button.RightButtonPicture = Picture::NewPicture(8, 30);
         button.Align = c.align;
         button.DeltaX = c.deltaX;
         button.DeltaY = c.deltaY;
         button.Italic = c.italic;
         button.Bold = c.bold;
+        button.TextSize = c.textSize;
+        button.TextFont = QString::fromLatin1(c.font);
         QString className;
         const QString css = button.OutCSSGet(className, QStringLiteral("b.png"));
         const QString part = QString::fromLatin1(c.part).replace(QStringLiteral("div.C"), QStringLiteral("div.") + className);
-        EXPECT_TRUE(css.contains(part)) << c.part << "\n" << visible(css);
+        EXPECT_TRUE(css.contains(part)) << visible(part) << "\n" << visible(css);
+        EXPECT_FALSE(css.contains(QStringLiteral("padding-left")) && css.contains(QStringLiteral("padding-right")));
     }
 }
 
@@ -134,15 +168,15 @@ TEST(WebOutput, LinkAndMarkup)
     button.MyURL = QStringLiteral("https://www.example.com/");
     button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("tolv_button_77"));
     EXPECT_EQ(head, QStringLiteral("<link href=\"tolv_style.css\" rel=\"stylesheet\" type=\"text/css\">"));
-    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\r\t<a href=\"https://www.example.com/\">"
-                                                    "Click Here!</a>\r</div>")));
+    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\n\t<a href=\"https://www.example.com/\">"
+                                                    "Click Here!</a>\n</div>")));
 
     button.MyURL.clear();
     button.OpenInNewWindow = true;
     button.DeltaY = -2;
     button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("tolv_button_77"));
-    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\r\t<a href=\"\" target=\"_blank\">"
-                                                    "<span>Click Here!</span></a>\r</div>")));
+    EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\n\t<a href=\"\" target=\"_blank\">"
+                                                    "<span>Click Here!</span></a>\n</div>")));
 }
 
 TEST(WebOutput, DesignTextsCannotChangeThePageOrStyleSheet)
@@ -186,7 +220,7 @@ TEST(WebOutput, DesignTextsCannotChangeThePageOrStyleSheet)
     button.TextFont = QStringLiteral("Evil'; } body { background: url(x) } a\\b\nc");
     QString className;
     QString css = button.OutCSSGet(className, QStringLiteral("a b#c?d%e'f\"g\\h\x01.png"));
-    EXPECT_TRUE(css.contains(QStringLiteral("\tfont-family: 'Evil\\'; } body { background: url(x) } a\\\\b\\a c';\r")))
+    EXPECT_TRUE(css.contains(QStringLiteral("\tfont-family: 'Evil\\'; } body { background: url(x) } a\\\\b\\a c', 'DejaVu Sans', sans-serif;\n")))
         << visible(css);
     EXPECT_TRUE(css.contains(QStringLiteral("\tbackground: url('a%20b%23c%3Fd%25e%27f%22g\\\\h%01.png') top left")))
         << visible(css);
