@@ -1,6 +1,9 @@
 #include "CharacterPaletteMenuItem.h"
 
+#include "Dialogs.h"
 #include "HIWindowCalls.h"
+#include "Localize.h"
+#include "Strings.h"
 
 CharacterPaletteMenuItem::CharacterPaletteMenuItem()
 {
@@ -16,7 +19,14 @@ bool CharacterPaletteMenuItem::Action()
 {
     HICommand command;
     command.commandID = kHICommandShowCharacterPalette;
-    // The status is not looked at: without a character map nothing happens.
-    (void)ProcessHICommand(&command);
+    if (ProcessHICommand(&command) == kHIWindowNoErr)
+        return true;
+    // No character map is installed (or none would start): say what to install, as Help
+    // does for the manual, rather than do nothing.
+    QStringList programs = CharacterMapPrograms();
+    const QString last = programs.takeLast();
+    const QString names = programs.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    MsgBox(kCommonStrings::kCantOpenCharacterMap() + EndOfLine() + EndOfLine()
+           + Replace(kCommonStrings::kCantOpenCharacterMapExpl(), QStringLiteral("^0"), names));
     return true;
 }

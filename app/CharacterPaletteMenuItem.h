@@ -3,7 +3,7 @@
 #include "MenuItem.h"
 
 // Edit > Special Characters: enables itself at every menu update and opens
-// the desktop's character map.
+// the desktop's character map, or says what to install when there is none.
 class CharacterPaletteMenuItem : public MenuItem
 {
 public:

@@ -159,15 +159,16 @@ bool DocumentWindow::performSave(const std::shared_ptr<FolderItem> &file)
     return true;
 }
 
-void DocumentWindow::RestoreItem(const std::shared_ptr<FolderItem> &file)
+bool DocumentWindow::RestoreItem(const std::shared_ptr<FolderItem> &file)
 {
     QString errorText;
     if (RestoreFile(file, errorText)) {
         SetFile(file);
         SetTitle();
-        return;
+        return true;
     }
     showOpenError(file, errorText);
+    return false;
 }
 
 void DocumentWindow::showOpenError(const std::shared_ptr<FolderItem> &file, const QString &errorText)
@@ -179,7 +180,11 @@ void DocumentWindow::showOpenError(const std::shared_ptr<FolderItem> &file, cons
     if (const auto at = dialog.Message.indexOf(QLatin1String("^0")); at >= 0)
         dialog.Message.replace(at, 2, name);
     dialog.Explanation = MDGlobals::kErrorOnOpenExpl() + EndOfLine() + EndOfLine() + errorText;
-    dialog.ShowModalWithin(*this);
+    // A window that is not shown yet (one opened for the document) has no place to hang it on.
+    if (Visible())
+        dialog.ShowModalWithin(*this);
+    else
+        dialog.ShowModal();
 }
 
 void DocumentWindow::Print()

@@ -62,7 +62,8 @@ public:
     virtual bool Save();
     // True when the document was not saved (cancelled or failed).
     virtual bool AskSaveAs();
-    virtual void RestoreItem(const std::shared_ptr<FolderItem> &file);
+    // Reads the document into the window; on failure shows the open error and answers False.
+    virtual bool RestoreItem(const std::shared_ptr<FolderItem> &file);
     virtual void Print();
     virtual void ExportFile(const QVariantList &items) { Export(items); }
 

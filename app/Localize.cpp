@@ -31,6 +31,12 @@ QString kCantOpenHelpExpl()
                   QStringLiteral("No program of this system could show the manual, \"^0\". Install a PDF viewer, or open the file with "
                                  "one of your programs."));
 }
+QString kCantOpenCharacterMap() { return Lookup(QStringLiteral("kCommonStrings.kCantOpenCharacterMap"), QStringLiteral("The Special Characters Could Not Be Shown")); }
+QString kCantOpenCharacterMapExpl()
+{
+    return Lookup(QStringLiteral("kCommonStrings.kCantOpenCharacterMapExpl"),
+                  QStringLiteral("No character map of this system could be started. Install one of ^0 to pick special characters."));
+}
 }
 
 namespace AboutWinConstants {

@@ -25,6 +25,9 @@ QString kCantFindHelpExpl();
 // When no program of the system shows the manual; "^0" is the manual's file.
 QString kCantOpenHelp();
 QString kCantOpenHelpExpl();
+// When no character map could be started; "^0" names the programs to install.
+QString kCantOpenCharacterMap();
+QString kCantOpenCharacterMapExpl();
 }
 
 namespace AboutWinConstants {

@@ -1,5 +1,6 @@
 #include "WindowMenuItem.h"
 
+#include "Application.h"
 #include "MenuAccessors.h"
 #include "RuntimeException.h"
 #include "Window.h"
@@ -22,6 +23,10 @@ void WindowMenuItem::EnableMenu()
     }
     SetText(mWindow->Title());
     SetEnabled(true);
+    // The front window is marked, as the desktop's window lists do: entries of windows with
+    // the same title can then be told apart.
+    const Application *application = CurrentApplication();
+    SetChecked(application && application->FrontWindow() == mWindow);
 }
 
 bool WindowMenuItem::Action()

@@ -6,9 +6,9 @@
 
 class Window;
 
-// A Window-menu entry: shows its window's title, brings the window to the
-// front when chosen, and removes itself once the window is closed. It keeps
-// its window object alive until then.
+// A Window-menu entry: shows its window's title, marked when the window is the
+// front one, brings the window to the front when chosen, and removes itself once
+// the window is closed. It keeps its window object alive until then.
 class WindowMenuItem : public MenuItem
 {
 public:

@@ -8,7 +8,6 @@
 #include "HIWindowCalls.h"
 #include "Localize.h"
 #include "MBSKit.h"
-#include "MenuBar1.h"
 #include "Picture.h"
 #include "Resources.h"
 #include "RuntimeException.h"
@@ -61,10 +60,11 @@ std::shared_ptr<Picture> AboutWindow::AppIconMask()
 
 AboutWindow::AboutWindow()
 {
-    SetMenuBar(MenuBar1::Shared());
+    // A small window of its own, as About windows on this desktop are: no menu bar, and the
+    // program's name in the title bar (an empty title would show the executable's name).
     SetWidth(284);
     SetHeight(365);
-    SetTitle(QString());
+    SetTitle(ApplicationNameMBS());
     Resizeable = false;
     CloseButton = true;
     MinimizeIcon = true;

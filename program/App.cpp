@@ -104,7 +104,24 @@ void App::NewDocument(bool)
 
 void App::OpenDocument(const std::shared_ptr<FolderItem> &file, bool)
 {
-    NewWindow<WNDMain>()->RestoreItem(file);
+    // The window shows once it holds the document: a file that is not one leaves no window.
+    auto window = std::make_shared<WNDMain>();
+    window->VisibleAtOpen = false;
+    window->OpenWindow();
+    const auto discard = [&window] {
+        window->SetModified(false);
+        window->Close();
+    };
+    try {
+        if (window->RestoreItem(file)) {
+            window->Show();
+            return;
+        }
+    } catch (...) {
+        discard();
+        throw;
+    }
+    discard();
 }
 
 QString App::GetApplicationIdentifier()

@@ -1,7 +1,9 @@
+#include "InstanceChannel.h"
 #include "ProductSettings.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -11,5 +13,13 @@ int main(int argc, char *argv[])
     // Files named on the command line are documents to open (the desktop passes them so).
     QStringList documents = QApplication::arguments();
     documents.removeFirst();
+    // One program per user: a program already running opens them (it does not share our
+    // working folder, so it gets whole paths) and this start ends.
+    QStringList paths;
+    for (const QString &document : documents)
+        paths.append(QFileInfo(document).absoluteFilePath());
+    InstanceChannel channel(QString::fromUtf8(Product::kAppIdentifier));
+    if (channel.Claim(paths) == InstanceChannel::Outcome::HandedOver)
+        return 0;
     return Startup::Main(documents);
 }

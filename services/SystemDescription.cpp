@@ -31,7 +31,7 @@ QString GetCPU()
     int response = 0;
     if (!Gestalt(QStringLiteral("cput"), response))
         return QString();
-    return typeOfCPU(response);
+    return NameCPU(response);
 }
 
 QString typeOfCPU(int32_t code)
@@ -53,6 +53,15 @@ QString typeOfCPU(int32_t code)
     case 0x10C: return QStringLiteral("G4");
     default: return QStringLiteral("unknown");
     }
+}
+
+QString NameCPU(int32_t code)
+{
+    const QString known = typeOfCPU(code);
+    if (known != QLatin1String("unknown"))
+        return known;
+    const QString named = ProcessorName();
+    return named.isEmpty() ? known : named;
 }
 
 QString VersionText(int32_t response)

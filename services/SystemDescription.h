@@ -15,6 +15,9 @@ QString GetSystem();
 QString GetCPU();
 // The processor's name for a processor code; "unknown" for every code not in the table.
 QString typeOfCPU(int32_t code);
+// The processor for a "cput" answer: its typeOfCPU, or the processor as the system names it
+// when the code is not in the table (no processor of the table runs this system).
+QString NameCPU(int32_t code);
 // A "sysv" answer (one decimal digit per hexadecimal digit) as text: 0x1049 gives "10.4.9".
 QString VersionText(int32_t response);
 // The system version for a "sysv" answer: its VersionText, or the version as the system writes

@@ -142,7 +142,7 @@ QString WNDReportIssue::ReportBody(const RuntimeException &exception, const QStr
     if (Gestalt(QStringLiteral("sysv"), response))
         body += QStringLiteral("OS: ") + SystemDescription::Describe(response) + kCRLF;
     if (Gestalt(QStringLiteral("cput"), response))
-        body += QStringLiteral("CPU: ") + typeOfCPU(response) + kCRLF;
+        body += QStringLiteral("CPU: ") + SystemDescription::NameCPU(response) + kCRLF;
     body += kCRLF + QStringLiteral("Description: ") + StringFunctions::MailLineBreaks(bodyFld.Text());
     return body;
 }

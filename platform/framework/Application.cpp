@@ -138,12 +138,11 @@ int Application::Run(const std::vector<std::shared_ptr<FolderItem>> &documents)
     running = true;
     QTimer::singleShot(0, context.get(), [this, documents] {
         RunGuarded([this] { HandleOpen(); });
-        if (!documents.empty()) {
-            for (const auto &file : documents)
-                RunGuarded([this, &file] { HandleOpenDocument(file); });
-        } else if (windows.empty()) {
+        for (const auto &file : documents)
+            RunGuarded([this, &file] { HandleOpenDocument(file); });
+        // Also when no document given could be opened: the program starts with a window.
+        if (windows.empty())
             RunGuarded([this] { HandleNewDocument(); });
-        }
         scheduleQuitCheck();
     });
     const int status = QApplication::exec();
@@ -154,6 +153,22 @@ int Application::Run(const std::vector<std::shared_ptr<FolderItem>> &documents)
 void Application::DoNewDocument()
 {
     RunGuarded([this] { HandleNewDocument(); });
+}
+
+void Application::ReceiveDocuments(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const auto file = std::make_shared<FolderItem>(path);
+        RunGuarded([this, &file] { HandleOpenDocument(file); });
+    }
+    if (!paths.isEmpty())
+        return;
+    for (const auto &window : std::vector<std::shared_ptr<Window>>(windows))
+        if (window->Visible()) {
+            window->Show();
+            return;
+        }
+    DoNewDocument();
 }
 
 bool Application::Quit()

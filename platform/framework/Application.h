@@ -67,6 +67,9 @@ public:
     int Run(const std::vector<std::shared_ptr<FolderItem>> &documents = {});
     // What the framework does for a new-document request (a toolbar's New).
     void DoNewDocument();
+    // Documents handed over by a later start of the program (InstanceChannel): each is
+    // opened as the documents given at start are; with none, the front window comes forward.
+    void ReceiveDocuments(const QStringList &paths);
     // The framework's quit command: closes every window front to back (a
     // window may cancel), then raises Close and ends the event loop.
     // Answers False when a window refused to close.

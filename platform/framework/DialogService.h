@@ -58,6 +58,8 @@ public:
     virtual bool Gestalt(const QString &selector, int &response) = 0;
     // The system's version as the system writes it ("12.11"); empty when unknown.
     virtual QString SystemVersion() = 0;
+    // The processor's name as the system gives it; empty when unknown.
+    virtual QString ProcessorName() = 0;
 };
 
 // The absolute path of a folder item, empty for nullptr (for FileRequest).

@@ -28,6 +28,11 @@ QString SystemVersion()
     return Dialogs().SystemVersion();
 }
 
+QString ProcessorName()
+{
+    return Dialogs().ProcessorName();
+}
+
 bool Gestalt(const QString &selector, int &response)
 {
     return Dialogs().Gestalt(selector, response);

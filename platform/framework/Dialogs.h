@@ -21,6 +21,9 @@ bool Launch(const std::shared_ptr<FolderItem> &file, bool activate = true);
 bool Gestalt(const QString &selector, int &response);
 // The system's version as the system writes it ("12.11"); empty when unknown.
 QString SystemVersion();
+// The processor's name as the system gives it ("Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz",
+// or its architecture, "x86_64", where the system names no model); empty when unknown.
+QString ProcessorName();
 // The colour picker; False when cancelled (the colour is then unchanged).
 bool SelectColor(Color &color, const QString &prompt);
 // The page set-up dialog, not attached to a window; False when cancelled.

@@ -7,6 +7,8 @@
 #include "PrinterSetup.h"
 #include "Window.h"
 
+#include <ProductSettings.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
@@ -19,8 +21,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 namespace {
+// Message boxes carry the program's name: an empty title would show the executable's.
+QString programName()
+{
+    return QString::fromUtf8(Product::kAppName);
+}
+
 QWidget *parentWidget(Window *within)
 {
     return within ? within->Widget() : nullptr;
@@ -76,14 +85,14 @@ QString systemVersionText()
 
 void QtDialogService::MsgBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, programName(), text, QMessageBox::Ok);
     box.exec();
 }
 
 DialogService::Button QtDialogService::ShowMessageDialog(const MessageDialog &dialog, Window *within)
 {
     QMessageBox box(parentWidget(within));
-    box.setWindowTitle(dialog.Title);
+    box.setWindowTitle(dialog.Title.isEmpty() ? programName() : dialog.Title);
     box.setText(dialog.Message);
     box.setInformativeText(dialog.Explanation);
     box.setIcon(iconOf(dialog.Icon));
@@ -207,6 +216,24 @@ bool QtDialogService::StartProgram(const QString &program, const QStringList &ar
 QString QtDialogService::SystemVersion()
 {
     return systemVersionText();
+}
+
+QString QtDialogService::ProcessorName()
+{
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly))
+        if (const QString model = ModelName(QString::fromUtf8(cpuinfo.readAll())); !model.isEmpty())
+            return model;
+    return QSysInfo::currentCpuArchitecture();
+}
+
+QString QtDialogService::ModelName(const QString &cpuinfo)
+{
+    // "model name\t: Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz", once for every processor.
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^model name\\s*:[ \\t]*(\\S[^\\n]*)$"), QRegularExpression::MultilineOption)
+            .match(cpuinfo);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
 bool QtDialogService::Gestalt(const QString &selector, int &response)

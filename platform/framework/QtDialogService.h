@@ -21,4 +21,8 @@ public:
     bool StartProgram(const QString &program, const QStringList &arguments) override;
     bool Gestalt(const QString &selector, int &response) override;
     QString SystemVersion() override;
+    // "/proc/cpuinfo"'s model name, else the architecture Qt was built for.
+    QString ProcessorName() override;
+    // The first "model name" of a "/proc/cpuinfo" text; empty when it has none.
+    static QString ModelName(const QString &cpuinfo);
 };

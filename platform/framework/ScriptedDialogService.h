@@ -39,6 +39,7 @@ public:
     std::deque<bool> PrintAnswers;         // page set-up and print dialogs
     std::map<QString, int> GestaltAnswers; // a selector missing here fails
     QString SystemVersionAnswer;
+    QString ProcessorNameAnswer;
     bool LaunchSucceeds = true;
     bool ShowURLSucceeds = true;
     bool StartProgramSucceeds = true;
@@ -63,6 +64,7 @@ public:
     bool StartProgram(const QString &program, const QStringList &arguments) override;
     bool Gestalt(const QString &selector, int &response) override;
     QString SystemVersion() override { return SystemVersionAnswer; }
+    QString ProcessorName() override { return ProcessorNameAnswer; }
 
 private:
     std::shared_ptr<FolderItem> nextFile(const QString &kind, const FileRequest &request, bool within);

@@ -256,6 +256,7 @@ void Window::placeOnScreen(const Window *parent)
     placed = true;
     auto kind = WindowPlacement::Kind(Placement);
     QRect anchor;
+    std::vector<QRect> taken;
     if (parent) {
         kind = WindowPlacement::kParentWindow;
         anchor = parent->frameRect();
@@ -263,6 +264,12 @@ void Window::placeOnScreen(const Window *parent)
         if (const auto previous = lastStaggered().lock(); previous && previous.get() != this && previous->Visible())
             anchor = previous->frameRect();
         lastStaggered() = weak_from_this();
+        // Every staggered window on screen keeps its place, not only the one placed last.
+        if (auto *app = CurrentApplication())
+            for (int i = 0; i < app->WindowCount(); ++i)
+                if (const auto other = app->WindowAt(i);
+                    other && other.get() != this && other->Visible() && other->Placement == WindowPlacement::kStagger)
+                    taken.push_back(other->frameRect());
     } else if (kind == WindowPlacement::kParentWindow || kind == WindowPlacement::kParentWindowScreen) {
         // The parent of a window shown on its own is the front window.
         if (auto *app = CurrentApplication())
@@ -271,7 +278,7 @@ void Window::placeOnScreen(const Window *parent)
                     anchor = other->frameRect();
     }
     const QMargins margins = frameMargins(widget.get());
-    QRect content = WindowPlacement::Place(kind, widget->size().grownBy(margins), anchor).marginsRemoved(margins);
+    QRect content = WindowPlacement::Place(kind, widget->size().grownBy(margins), anchor, taken).marginsRemoved(margins);
     // Only a window the user may resize is made smaller to fit, and never below its limits.
     const QSize smallest = Resizeable ? QSize(MinWidth, MinHeight + menuBarHeight()) : widget->size();
     content.setSize(content.size().expandedTo(smallest));

@@ -25,7 +25,7 @@ void withPrograms(const QStringList &names)
 }
 }
 
-TEST(CharacterPaletteMenuItemTest, OpensTheFirstInstalledCharacterMapDirectlyAndOtherwiseNothing)
+TEST(CharacterPaletteMenuItemTest, OpensTheFirstInstalledCharacterMapDirectlyAndOtherwiseSaysWhatToInstall)
 {
     auto dialogs = ScriptedDialogService::Install();
     CharacterPaletteMenuItem item;
@@ -39,9 +39,23 @@ TEST(CharacterPaletteMenuItemTest, OpensTheFirstInstalledCharacterMapDirectlyAnd
     EXPECT_EQ(dialogs->Calls[0].text, TestFolders::root() + QStringLiteral("/bin/gucharmap"));
     EXPECT_TRUE(dialogs->Calls[0].arguments.isEmpty());
 
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 0);
+
+    // None installed: a message names what to install.
     withPrograms({});
     EXPECT_TRUE(item.Action());
     EXPECT_EQ(dialogs->CountOf("StartProgram"), 1);
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+    EXPECT_EQ(dialogs->CallsOf("MsgBox")[0].text,
+              "The Special Characters Could Not Be Shown\n\nNo character map of this system could be started. "
+              "Install one of gnome-characters, gucharmap or kcharselect to pick special characters.");
+
+    // One that is installed but will not start says the same.
+    withPrograms({QStringLiteral("kcharselect")});
+    dialogs->StartProgramSucceeds = false;
+    EXPECT_TRUE(item.Action());
+    EXPECT_EQ(dialogs->CountOf("StartProgram"), 2);
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 2);
 
     HICommand other;
     other.commandID = 0x61626364;

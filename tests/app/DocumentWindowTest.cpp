@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <functional>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +248,28 @@ TEST_F(DocumentWindowTest, OpeningAFileThatIsOpenBringsItsWindowForward)
     EXPECT_EQ(app.dialogs->CallsOf("OpenFile")[0].request.typeName, QStringLiteral("buttonFile"));
     EXPECT_EQ(app.dialogs->CallsOf("OpenFile")[0].request.prompt, QStringLiteral("Select a file to open"));
     EXPECT_EQ(FileOpenRecent()->Count(), 3) << "listed once";
+}
+
+TEST_F(DocumentWindowTest, OpeningAnOpenFileByAnotherPathBringsItsWindowForward)
+{
+    auto file = DocumentTestApp::File(QStringLiteral("doc.vmark"), "saved");
+    const QString folder = file->Parent()->AbsolutePath();
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    QFile::link(file->AbsolutePath(), folder + QStringLiteral("/link.vmark"));
+    ASSERT_EQ(::link(QFile::encodeName(file->AbsolutePath()).constData(),
+                     QFile::encodeName(folder + QStringLiteral("/hard.vmark")).constData()),
+              0);
+    app.RestoreDocument(file, false);
+    ASSERT_EQ(app.created.size(), 1u);
+    for (const QString &path : {folder + QStringLiteral("/link.vmark"), folder + QStringLiteral("/sub/../doc.vmark"),
+                                folder + QStringLiteral("/hard.vmark")}) {
+        SCOPED_TRACE(path.toStdString());
+        auto other = open();
+        app.RestoreDocument(std::make_shared<FolderItem>(path), false);
+        EXPECT_EQ(app.created.size(), 1u);
+        EXPECT_EQ(app.WindowAt(0), app.created[0]);
+        other->Close();
+    }
 }
 
 TEST_F(DocumentWindowTest, AttemptQuitCountsTheModifiedDocuments)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 std::shared_ptr<FolderItem> makeFile(const QString &path)
 {
@@ -52,6 +54,16 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
     auto otherFolder = makeFile(root + QStringLiteral("/y/doc.vmark"));
     auto otherCase = makeFile(root + QStringLiteral("/x/DOC.vmark"));
     auto missing = std::make_shared<FolderItem>(root + QStringLiteral("/x/missing.vmark"));
+    // The same file by other paths: a link to it, a link to its folder and back out, a hard link.
+    QFile::link(root + QStringLiteral("/x/doc.vmark"), root + QStringLiteral("/y/link.vmark"));
+    auto linked = std::make_shared<FolderItem>(root + QStringLiteral("/y/link.vmark"));
+    QFile::link(root + QStringLiteral("/x"), root + QStringLiteral("/y/folder"));
+    auto throughFolder = std::make_shared<FolderItem>(root + QStringLiteral("/y/folder/../folder/doc.vmark"));
+    ASSERT_EQ(::link(QFile::encodeName(root + QStringLiteral("/x/doc.vmark")).constData(),
+                     QFile::encodeName(root + QStringLiteral("/y/hard.vmark")).constData()),
+              0);
+    auto hard = std::make_shared<FolderItem>(root + QStringLiteral("/y/hard.vmark"));
+    auto copy = makeFile(root + QStringLiteral("/y/copy.vmark"));
 
     struct Case {
         std::shared_ptr<FolderItem> a, b;
@@ -62,6 +74,11 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
         {one, sameAgain, true, "another reference to it"},
         {one, otherFolder, false, "same name, other folder"},
         {one, otherCase, false, "names differ in case only"},
+        {one, linked, true, "a link to it"},
+        {linked, one, true, "the file a link names"},
+        {one, throughFolder, true, "through a linked folder"},
+        {hard, one, true, "a hard link"},
+        {one, copy, false, "another file of the same contents"},
         {missing, missing, false, "a missing item, even with itself"},
         {one, nullptr, false, "nil"},
         {nullptr, nullptr, false, "two nils"},

@@ -59,6 +59,32 @@ TEST_F(WindowMenuTest, EntriesFollowTheirWindowsTitlesAndLeaveWhenTheyClose)
     EXPECT_EQ(app.WindowAt(0), a);
 }
 
+TEST_F(WindowMenuTest, TheFrontWindowsEntryIsMarked)
+{
+    // Three windows of one title: only the mark tells which entry is the window in front.
+    std::vector<std::shared_ptr<TestDocument>> windows;
+    for (int i = 0; i < 3; ++i) {
+        windows.push_back(std::make_shared<TestDocument>());
+        windows.back()->untitledName = QStringLiteral("Untitled Button");
+        windows.back()->OpenWindow();
+    }
+    const auto marked = [this] {
+        app.UpdateMenus();
+        std::vector<bool> marks;
+        auto menu = WindowMenu();
+        for (int i = menu->Count() - 3; i < menu->Count(); ++i) {
+            EXPECT_EQ(menu->Item(i)->Text(), "Untitled Button");
+            marks.push_back(menu->Item(i)->Checked());
+        }
+        return marks;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
+    windows[0]->Show();
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    app.ChooseMenuItem(WindowMenu()->Item(WindowMenu()->Count() - 2));
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(WindowMenuTest, TheBestScreenIsWhereTheWindowChieflyLies)
 {
     SetScreensForTesting({{0, 0, 1000, 800, 0, 22, 1000, 778}, {1000, 0, 1000, 800, 1000, 0, 1000, 800}});

@@ -9,6 +9,7 @@
 #include "Screens.h"
 #include "StaticText.h"
 
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -49,6 +50,12 @@ TEST_F(AboutWindowTest, HelpAboutShowsTheShortLayoutAndTheSameWindowEachTime)
     EXPECT_EQ(about->StatAppVersion->Text(), "Version 1.0.0");
     EXPECT_FALSE(about->MinimizeIcon);
     EXPECT_FALSE(about->ZoomIcon);
+    // A small window of its own: no menu bar, no maximise button, the program's name as title.
+    EXPECT_EQ(about->GetMenuBar(), nullptr);
+    EXPECT_TRUE(about->Widget()->findChildren<QMenuBar *>().isEmpty());
+    EXPECT_FALSE(about->Widget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about->Title(), "Vellumark");
+    EXPECT_EQ(about->Widget()->windowTitle(), "Vellumark[*]");
 
     about->Show(true);
     EXPECT_EQ(about->Height(), 326);

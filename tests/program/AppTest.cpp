@@ -6,6 +6,8 @@
 #include "DocumentItems.h"
 #include "FileType.h"
 #include "FolderItem.h"
+#include "TestFolders.h"
+#include "InstanceChannel.h"
 #include "Localize.h"
 #include "MenuAccessors.h"
 #include "MenuBar1.h"
@@ -23,8 +25,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +73,55 @@ protected:
     std::shared_ptr<ScriptedDialogService> dialogs;
     std::unique_ptr<App> app;
 };
+
+// Starts the program in the folder with the arguments; answers its exit status once it
+// has ended (-1 when it crashed or did not end).
+int startAgain(const QString &folder, const QStringList &arguments)
+{
+    QProcess later;
+    later.setProgram(TestFolders::bundleDir() + "/Contents/MacOS/vellumark");
+    later.setArguments(arguments);
+    later.setWorkingDirectory(folder);
+    // What it says shows in the test's output.
+    later.setProcessChannelMode(QProcess::ForwardedChannels);
+    later.start();
+    // The running program answers from the event loop, so the loop runs meanwhile.
+    if (!QTest::qWaitFor([&later] { return later.state() == QProcess::NotRunning; }, 60000)) {
+        later.kill();
+        later.waitForFinished();
+        return -1;
+    }
+    return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
+}
+
+// The window of the file, once it shows (the open is made from the event loop).
+std::shared_ptr<WNDMain> windowOf(const App &app, const QString &path)
+{
+    std::shared_ptr<WNDMain> found;
+    (void)QTest::qWaitFor([&] {
+        for (int i = 0; i < app.WindowCount() && !found; ++i)
+            if (auto window = std::dynamic_pointer_cast<WNDMain>(app.WindowAt(i));
+                window && window->File() && window->File()->AbsolutePath() == path)
+                found = window;
+        return found != nullptr;
+    }, 10000);
+    return found;
+}
+
+// A socket that nothing listens on any more, as a program that crashed leaves it.
+void leaveDeadSocket(const QString &path)
+{
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(descriptor, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    close(descriptor);
+    ASSERT_TRUE(QFileInfo::exists(path));
+}
 
 TEST_F(AppTest, LoadButtonsKeepsTheCompleteTemplatesInFolderOrder)
 {
@@ -134,28 +193,59 @@ TEST_F(AppTest, EveryNewOrOpenedDocumentGetsOneEditorWindow)
     EXPECT_EQ(opened->File()->AbsolutePath(), path);
 }
 
-TEST_F(AppTest, DocumentThatIsNotAButtonGivesTheOpenErrorAndAnUntitledWindow)
+TEST_F(AppTest, AFileThatIsNotADocumentGivesTheOpenErrorAndLeavesNoWindow)
 {
     EditorFixture::MakeBundle({"One"});
     app->LoadButtons();
-    const QString path = EditorFixture::NewFolder("docs") + "/text.vmark";
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Just some words.");
-    file.close();
+    const QString folder = EditorFixture::NewFolder("docs");
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder + "/" + name;
+    };
+    // A real document, to cut short.
+    app->NewDocument(false);
+    auto untitled = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    ASSERT_TRUE(untitled->SaveFile(std::make_shared<FolderItem>(folder + "/whole.vmark")));
+    QFile whole(folder + "/whole.vmark");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray document = whole.readAll();
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(write("picture.vmark", {}), "PNG"));
+    QDir().mkpath(folder + "/folder.vmark");
 
-    app->OpenDocument(std::make_shared<FolderItem>(path), true);
-    ASSERT_EQ(dialogs->CountOf("MessageDialog"), 1);
-    const auto shown = dialogs->CallsOf("MessageDialog")[0];
-    EXPECT_EQ(shown.text, "There was an error opening the document 'text.vmark'");
-    EXPECT_TRUE(shown.explanation.startsWith(
-        "The document could not be opened because an error occured while loading the document. It may not be the "
-        "proper format or it may have become corrupted.\n\nThe format of the document was invalid:  "))
-        << shown.explanation.toStdString();
-    ASSERT_EQ(app->WindowCount(), 1);
-    auto window = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
-    EXPECT_EQ(window->Title(), "Untitled Button");
-    EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Click Here!");
+    const struct
+    {
+        const char *what;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"a text file", write("text.vmark", "Just some words."), "There was an error opening the document 'text.vmark'"},
+        {"an empty file", write("empty.vmark", ""), "There was an error opening the document 'empty.vmark'"},
+        {"a picture", folder + "/picture.vmark", "There was an error opening the document 'picture.vmark'"},
+        {"a document cut short", write("cut.vmark", document.left(document.size() / 2)),
+         "There was an error opening the document 'cut.vmark'"},
+        {"a folder", folder + "/folder.vmark", "There was an error opening the document 'folder.vmark'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->Calls.clear();
+        app->RestoreDocument(std::make_shared<FolderItem>(c.path), false);
+        ASSERT_EQ(dialogs->CountOf("MessageDialog"), 1);
+        const auto shown = dialogs->CallsOf("MessageDialog")[0];
+        EXPECT_EQ(shown.text, c.message);
+        EXPECT_TRUE(shown.explanation.startsWith(
+            "The document could not be opened because an error occured while loading the document. It may not be "
+            "the proper format or it may have become corrupted.\n\n"))
+            << shown.explanation.toStdString();
+        // Only the window that was open before.
+        EXPECT_EQ(app->WindowCount(), 1);
+        EXPECT_EQ(app->FrontWindow(), untitled);
+    }
+    app->UpdateMenus();
+    EXPECT_EQ(WindowMenu()->Item(WindowMenu()->Count() - 1)->Text(), "Untitled Button") << "no entry left behind";
 }
 
 TEST_F(AppTest, AnswersTheDocumentFrameworksQuestions)
@@ -188,6 +278,50 @@ TEST_F(AppTest, UnhandledErrorOpensTheProblemReportAndTheProgramGoesOn)
     });
     EXPECT_TRUE(app->UnhandledException(NilObjectException()));
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(AppTest, ALaterStartHandsItsDocumentsToTheRunningProgramAndEnds)
+{
+    // This test process is the running program; later starts are the real program.
+    EditorFixture::MakeBundle({"One"});
+    app->LoadButtons();
+    InstanceChannel channel("com.tolv.vellumark");
+    // In this test's own runtime folder, which only its owner may enter.
+    ASSERT_EQ(QFileInfo(channel.SocketPath()).path(), TestFolders::root() + "/runtime");
+    EXPECT_EQ(QFileInfo(TestFolders::root() + "/runtime").permissions() & 0x0077, 0);
+    leaveDeadSocket(channel.SocketPath());
+    ASSERT_EQ(channel.Claim({}), InstanceChannel::Outcome::Listening) << "the dead socket is taken over";
+    EXPECT_EQ(QFileInfo(channel.SocketPath()).permissions() & 0x0077, 0);
+
+    const QString folder = EditorFixture::NewFolder("docs");
+    const QString path = folder + "/saved.vmark";
+    app->NewDocument(false);
+    auto writer = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    writer->ButtonEditor->MyButton->Caption = "Saved";
+    ASSERT_TRUE(writer->SaveFile(std::make_shared<FolderItem>(path)));
+    writer->SetModified(false);
+
+    // A name relative to the later start's own working folder.
+    EXPECT_EQ(startAgain(folder, {"saved.vmark"}), 0);
+    const auto opened = windowOf(*app, path);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->ButtonEditor->MyButton->Caption, "Saved");
+    EXPECT_EQ(app->FrontWindow(), opened);
+    EXPECT_EQ(app->WindowCount(), 2);
+
+    // The same document again, through a link: its window comes forward, no other opens.
+    QFile::link(path, folder + "/link.vmark");
+    app->WindowAt(1)->Show();
+    EXPECT_EQ(startAgain(folder, {folder + "/link.vmark"}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->FrontWindow() == opened; }, 10000));
+    EXPECT_EQ(app->WindowCount(), 2);
+
+    // Started with no document: the running program comes to the front.
+    writer->Show();
+    EXPECT_EQ(startAgain(folder, {}), 0);
+    QTest::qWait(200);
+    EXPECT_EQ(app->WindowCount(), 2);
+    EXPECT_EQ(app->FrontWindow(), writer);
 }
 
 }

@@ -118,4 +118,41 @@ TEST(StartupTest, DocumentsGivenAtStartOpenInsteadOfANewWindowAndOnlyOnce)
     });
 }
 
+TEST(StartupTest, FilesGivenAtStartThatAreNotDocumentsLeaveOneUntitledWindowOnlyWhenNothingOpened)
+{
+    EditorFixture::MakeBundle({"Alpha"});
+    const QString folder = EditorFixture::NewFolder("docs");
+    for (const char *name : {"a.txt", "b.vmark"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Just some words.");
+    }
+    const QString good = folder + "/good.vmark";
+    {
+        TestApplication writer;
+        writer.LoadTemplates();
+        auto window = NewWindow<WNDMain>();
+        ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(good)));
+        window->SetModified(false);
+        window->Close();
+    }
+    const struct
+    {
+        const char *what;
+        QStringList documents;
+        QString title;
+    } cases[] = {
+        {"every file failed", {folder + "/a.txt", folder + "/b.vmark"}, "Untitled Button"},
+        {"one file opened", {folder + "/a.txt", good}, "good.vmark"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAndLook(c.documents, [&] {
+            ASSERT_EQ(TheApp().WindowCount(), 1);
+            EXPECT_EQ(TheApp().FrontWindow()->Title(), c.title);
+            EXPECT_TRUE(TheApp().FrontWindow()->Visible());
+        });
+    }
+}
+
 }

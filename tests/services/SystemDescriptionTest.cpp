@@ -58,12 +58,29 @@ TEST_F(SystemQueries, AnswersOfTheSystemAndTheirAbsence)
         EXPECT_EQ(SystemDescription::GetSystem(), v.description);
     }
 
+    // A processor of the old table keeps its name; any other is named as the system names it.
+    const struct {
+        int code;
+        const char *named, *description;
+    } processors[] = {
+        {0x10C, "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz", "G4"},
+        {-1, "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz", "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz"},
+        {-1, "aarch64", "aarch64"},
+        {-1, "", "unknown"},
+    };
+    for (const auto &p : processors) {
+        SCOPED_TRACE(p.named);
+        dialogs->GestaltAnswers = {{"cput", p.code}};
+        dialogs->ProcessorNameAnswer = p.named;
+        EXPECT_EQ(SystemDescription::GetCPU(), p.description);
+    }
+
     dialogs->GestaltAnswers.clear();
     EXPECT_EQ(SystemDescription::GetSystem(), "");
     EXPECT_EQ(SystemDescription::GetCPU(), "");
 }
 
-TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsUnknown)
+TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsNamed)
 {
     SetDialogService(nullptr);
     // Three parts of one digit after the first, or the system's own text when a part has more.
@@ -71,5 +88,8 @@ TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsUnknown
                     .match(SystemDescription::GetSystem())
                     .hasMatch())
         << SystemDescription::GetSystem().toStdString();
-    EXPECT_EQ(SystemDescription::GetCPU(), "unknown");
+    // The model the system reports, or at least the architecture.
+    const QString cpu = SystemDescription::GetCPU();
+    EXPECT_FALSE(cpu.isEmpty());
+    EXPECT_NE(cpu, "unknown");
 }

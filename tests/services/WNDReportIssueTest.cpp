@@ -99,8 +99,10 @@ TEST_F(ProblemReport, BodyLines)
         {{"a"}, "", {}, "x",
          "Issue: OutOfBoundsException\r\na\r\nLocation: \r\n\r\n\r\nDescription: x"},
         {{"a"}, "", {{"cput", 0x00C}}, "x\ry",
-         "Issue: OutOfBoundsException\r\na\r\nLocation: \r\n\r\nCPU: unknown\r\n\r\nDescription: x\r\ny"},
+         "Issue: OutOfBoundsException\r\na\r\nLocation: \r\n\r\nCPU: ARMv8 Processor rev 1\r\n\r\nDescription: x\r\ny"},
     };
+    // A code outside the old table: the processor as the system names it.
+    dialogs->ProcessorNameAnswer = "ARMv8 Processor rev 1";
     for (const auto &c : cases) {
         dialogs->GestaltAnswers = c.gestalt;
         OutOfBoundsException error;

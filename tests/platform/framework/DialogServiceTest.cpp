@@ -1,7 +1,9 @@
+#include "Dialogs.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "MessageDialog.h"
 #include "OpenDialog.h"
+#include "QtDialogService.h"
 #include "SaveAsDialog.h"
 #include "Screens.h"
 #include "ScriptedDialogService.h"
@@ -217,4 +219,45 @@ TEST(DialogServiceTest, ScreensCanBeInjected)
     EXPECT_THROW(Screen(2), OutOfBoundsException);
     SetScreensForTesting({});
     EXPECT_GE(ScreenCount(), 1);
+}
+
+// Message boxes carry the program's name, unless the dialog names itself.
+TEST(DialogServiceTest, QtMessageBoxesAreTitledWithTheProgramsName)
+{
+    SetDialogService(nullptr);
+    QStringList titles;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            titles << box->windowTitle();
+            box->done(0);
+        }
+    });
+    driver.start();
+    MsgBox(QStringLiteral("A simple message"));
+    MessageDialog untitled;
+    untitled.Message = QStringLiteral("No title of its own");
+    untitled.ShowModal();
+    MessageDialog titled;
+    titled.Title = QStringLiteral("Save Changes?");
+    titled.ShowModal();
+    EXPECT_EQ(titles, (QStringList{"Vellumark", "Vellumark", "Save Changes?"}));
+}
+
+TEST(DialogServiceTest, ProcessorIsTheModelNameOfTheSystemsProcessorList)
+{
+    const struct {
+        const char *what, *cpuinfo, *model;
+    } cases[] = {
+        {"a PC", "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel\t\t: 142\n"
+                 "model name\t: Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz\nstepping\t: 10\n\n"
+                 "processor\t: 1\nmodel name\t: Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz\n",
+         "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz"},
+        {"a board that names no model", "processor\t: 0\nBogoMIPS\t: 108.00\nCPU implementer\t: 0x41\n", ""},
+        {"an empty model name", "model name\t:\nflags\t\t: fpu\n", ""},
+        {"nothing", "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QtDialogService::ModelName(QString::fromUtf8(c.cpuinfo)), c.model) << c.what;
 }

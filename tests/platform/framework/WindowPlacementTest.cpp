@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include "Application.h"
 #include "Screens.h"
 #include "Window.h"
 
@@ -101,6 +102,50 @@ TEST_F(WindowPlacementTest, WindowsArePlacedWhenFirstShownAndStaggeredFromThePre
     // A window larger than the screen is made to fit when the user may resize it.
     const auto large = newWindow(WindowPlacement::kMainScreen, 3000, 2000);
     EXPECT_TRUE(kMainArea.contains(frameOf(*large)));
+}
+
+TEST_F(WindowPlacementTest, AStaggeredWindowStepsPastEveryPlaceThatIsTaken)
+{
+    using P = WindowPlacement;
+    const struct
+    {
+        const char *name;
+        QRect anchor;
+        std::vector<QRect> taken;
+        QPoint expected;
+    } cases[] = {
+        {"next place free", {100, 100, 800, 400}, {{500, 500, 800, 400}}, {124, 124}},
+        {"two places taken", {100, 100, 800, 400}, {{124, 124, 800, 400}, {150, 146, 800, 400}}, {172, 172}},
+        {"the centre taken", {}, {{240, 265, 800, 400}}, {264, 289}},
+        {"taken at the edge: on from the top left", {480, 480, 800, 400}, {{0, 30, 800, 400}}, {24, 54}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(P::Place(P::kStagger, {800, 400}, c.anchor, c.taken).topLeft(), c.expected);
+    }
+}
+
+TEST_F(WindowPlacementTest, ANewWindowNeverTakesThePlaceOfAnOpenOne)
+{
+    Application application;
+    // Less than a step apart both ways: the user takes the two for one window.
+    const auto samePlace = [](const Window &a, const Window &b) {
+        return std::abs(a.Left() - b.Left()) < WindowPlacement::kStaggerStep &&
+               std::abs(a.Top() - b.Top()) < WindowPlacement::kStaggerStep;
+    };
+    // One window open, a second opened and closed again: the third does not go onto the first.
+    const auto first = newWindow(WindowPlacement::kStagger, 795, 340);
+    newWindow(WindowPlacement::kStagger, 795, 340)->Close();
+    const auto third = newWindow(WindowPlacement::kStagger, 795, 340);
+    EXPECT_FALSE(samePlace(*third, *first));
+
+    // The first window moved to the place a step on from the last one: the new one steps past it.
+    first->SetLeft(third->Left() + WindowPlacement::kStaggerStep);
+    first->SetTop(third->Top() + WindowPlacement::kStaggerStep);
+    const auto fourth = newWindow(WindowPlacement::kStagger, 795, 340);
+    EXPECT_FALSE(samePlace(*fourth, *first));
+    EXPECT_FALSE(samePlace(*fourth, *third));
+    EXPECT_TRUE(kMainArea.contains(frameOf(*fourth)));
 }
 
 TEST_F(WindowPlacementTest, AWindowShownModallyWithinAParentIsCentredOnIt)
