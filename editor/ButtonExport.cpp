@@ -137,16 +137,22 @@ bool ButtonExport::writeFiles()
     return true;
 }
 
+bool ButtonExport::HasTemplate(const cButton &b)
+{
+    return b.LeftButtonPicture && b.MiddleButtonPicture && b.RightButtonPicture && b.ButtonOnLeft && b.ButtonOnMiddle
+           && b.ButtonOnRight && b.ButtonDownLeft && b.ButtonDownMiddle && b.ButtonDownRight;
+}
+
+QString ButtonExport::TemplateNotInstalled(const cButton &b)
+{
+    const QString name = b.GetTheme().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(b.GetTheme());
+    return QStringLiteral("template%1 is not installed").arg(name);
+}
+
 bool ButtonExport::canRender()
 {
-    const cButton &b = *button;
-    const bool complete = b.LeftButtonPicture && b.MiddleButtonPicture && b.RightButtonPicture && b.ButtonOnLeft
-                          && b.ButtonOnMiddle && b.ButtonOnRight && b.ButtonDownLeft && b.ButtonDownMiddle
-                          && b.ButtonDownRight;
-    if (!complete) {
-        const QString name = b.GetTheme().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(b.GetTheme());
-        return fail(QStringLiteral("The button cannot be exported because its template%1 is not installed.").arg(name));
-    }
+    if (!HasTemplate(*button))
+        return fail(QStringLiteral("The button cannot be exported because its %1.").arg(TemplateNotInstalled(*button)));
     return true;
 }
 

@@ -27,6 +27,13 @@ public:
     // The page into which the button's markup goes (LF line ends, none after the last line).
     static QString PageTemplate();
 
+    // Whether the button holds every picture of its template; a template that is not
+    // installed leaves them out.
+    static bool HasTemplate(const cButton &button);
+    // The words that say so: template "NAME" is not installed (without the name when the
+    // button names none).
+    static QString TemplateNotInstalled(const cButton &button);
+
     ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
                  ImageType imageType);
 

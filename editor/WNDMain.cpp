@@ -4,6 +4,7 @@
 #include "AngleWheel.h"
 #include "Application.h"
 #include "ButtonDocument.h"
+#include "ButtonExport.h"
 #include "ButtonStyleList.h"
 #include "CheckBox.h"
 #include "Conversions.h"
@@ -45,7 +46,6 @@
 #include "cButtonEditor.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 // The system's standard toolbar items.
@@ -102,13 +102,21 @@ std::vector<QString> defaultItems()
             fullIdentifier(kExportItem)};
 }
 
-// Every field of the button that the window's controls edit, to tell a real change.
-auto editedFields(const cButton &b)
+// Copies a control's value into the button's field when the control changed since the
+// button was last shown in it; answers whether the field changed.
+template <typename T>
+bool take(const T &now, const T &shown, T &field)
 {
-    return std::make_tuple(b.TextFont, b.TextSize, b.Align, b.Caption, b.Bold, b.DeltaX, b.DeltaY, b.Italic,
-                           b.Underline, b.TextColor, b.MDTextColor, b.MOTextColor, b.Zoom, b.ButtonWidth, b.MyURL,
-                           b.OpenInNewWindow, b.shadowDrawShadow, b.shadowBlur, b.shadowOffset, b.shadowAngle,
-                           b.shadowOpacity);
+    if (now == shown || now == field)
+        return false;
+    field = now;
+    return true;
+}
+
+// Return and keypad Enter, as a field's KeyDown gives them.
+bool isEnterKey(const QString &key)
+{
+    return key == QLatin1String("\r") || key == QLatin1String("\n") || key == QString(QChar(3));
 }
 }
 
@@ -129,7 +137,8 @@ WNDMain::WNDMain()
     Placement = WindowPlacement::kStagger;
     SetTitle(QStringLiteral("TOLV Vellumark"));
 
-    HIToolbar1 = std::make_shared<HIToolbar>();
+    HIToolbar1 = std::make_shared<HIToolbar>(this);
+    HIToolbar1->Name = QStringLiteral("HIToolbar1");
     HIToolbar1->OnError = [this](int32_t code) { HIToolbar1_Error(code); };
     HIToolbar1->OnItemClicked = [this](const QString &identifier) { HIToolbar1_ItemClicked(identifier); };
     HIToolbar1->OnDefaultItems = [this](std::vector<QString> &items) { HIToolbar1_DefaultItems(items); };
@@ -198,13 +207,8 @@ bool WNDMain::HIToolbar1_ItemCreated(HIToolbarItem &item)
             continue;
         item.SetEnabled(true);
         item.SetCaption(command.caption());
-        // A picture missing from the bundle leaves the item without an image; the
-        // toolbar opens all the same.
-        std::shared_ptr<Picture> picture;
-        try {
-            picture = Resources::GetPNGPicture(QLatin1String(command.picture));
-        } catch (const RuntimeException &) {
-        }
+        // A picture missing from the bundle raises; the window's opening reports it.
+        const std::shared_ptr<Picture> picture = Resources::GetPNGPicture(QLatin1String(command.picture));
         if (picture) {
             picture->Transparent = 1;
             item.SetImage(picture);
@@ -267,6 +271,12 @@ bool WNDMain::HandleCancelClose(bool appQuitting)
 
 void WNDMain::FlushPendingUpdate()
 {
+    // The number fields act when they lose the focus, which a save or an export by key or
+    // toolbar never takes from them.
+    if (txtButtonWidth->HasFocus())
+        txtButtonWidth_LostFocus();
+    if (txtButtonZoom->HasFocus())
+        txtButtonZoom_LostFocus();
     if (TMRUpdate->Mode() == Timer::ModeOff)
         return;
     TMRUpdate->SetMode(Timer::ModeOff);
@@ -307,21 +317,20 @@ bool WNDMain::txtDeltaY_KeyDown(const QString &)
     return false;
 }
 
-bool WNDMain::txtURL_KeyDown(const QString &)
-{
-    armUpdate();
-    return false;
-}
-
-void WNDMain::TMRUpdate_Action()
-{
-    UpdateButton();
-}
-
 void WNDMain::popFont_Open()
 {
     for (const QString &family : FontList())
         popFont->AddRow(family);
+}
+
+void WNDMain::popFont_UserSelected()
+{
+    UpdateButton();
+}
+
+void WNDMain::sldWidth_UserValueChanged()
+{
+    UpdateButton();
 }
 
 void WNDMain::sldWidth_ValueChanged()
@@ -329,19 +338,70 @@ void WNDMain::sldWidth_ValueChanged()
     txtButtonWidth->SetText(Str(int32_t(sldWidth->Value())));
 }
 
+void WNDMain::sldZoom_UserValueChanged()
+{
+    UpdateButton();
+}
+
 void WNDMain::sldZoom_ValueChanged()
 {
     txtButtonZoom->SetText(Str(sldZoom->Value() / double(cButton::kZoomBase)));
 }
 
-void WNDMain::txtButtonWidth_LostFocus()
+void WNDMain::popSize_UserSelected()
 {
-    sldWidth->SetValue(RealToInteger(Val(txtButtonWidth->Text())));
+    UpdateButton();
 }
 
-void WNDMain::txtButtonZoom_LostFocus()
+void WNDMain::ClrCaption_ColorChanged()
 {
-    sldZoom->SetValue(RealToInteger(Val(txtButtonZoom->Text()) * cButton::kZoomBase));
+    UpdateButton();
+}
+
+void WNDMain::ClrMDTextColor_ColorChanged()
+{
+    UpdateButton();
+}
+
+void WNDMain::TMRUpdate_Action()
+{
+    UpdateButton();
+}
+
+bool WNDMain::txtURL_KeyDown(const QString &)
+{
+    armUpdate();
+    return false;
+}
+
+void WNDMain::txtURL_TextChange()
+{
+    armUpdate();
+}
+
+void WNDMain::chkNewWindow_Action()
+{
+    UpdateButton();
+}
+
+void WNDMain::ClrMOTextColor_ColorChanged()
+{
+    UpdateButton();
+}
+
+void WNDMain::PBBold_Action()
+{
+    UpdateButton();
+}
+
+void WNDMain::PBItalic_Action()
+{
+    UpdateButton();
+}
+
+void WNDMain::PBUnderline_Action()
+{
+    UpdateButton();
 }
 
 void WNDMain::PBAlignLeft_Open()
@@ -349,20 +409,13 @@ void WNDMain::PBAlignLeft_Open()
     PBAlignLeft->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_left.png"));
 }
 
-void WNDMain::PBAlignCenter_Open()
-{
-    PBAlignCenter->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_center.png"));
-}
-
-void WNDMain::PBAlignRight_Open()
-{
-    PBAlignRight->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_right.png"));
-}
-
 void WNDMain::PBAlignLeft_Action()
 {
     PBAlignRight->SetValue(false);
     PBAlignCenter->SetValue(false);
+    // Pressing the button already down still sets the alignment (an alignment the buttons
+    // cannot show leaves them as they were); no button reads as 0.
+    shown.Align = 0;
     UpdateButton();
 }
 
@@ -370,25 +423,31 @@ void WNDMain::PBAlignCenter_Action()
 {
     PBAlignRight->SetValue(false);
     PBAlignLeft->SetValue(false);
+    shown.Align = 0;
     UpdateButton();
+}
+
+void WNDMain::PBAlignCenter_Open()
+{
+    PBAlignCenter->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_center.png"));
 }
 
 void WNDMain::PBAlignRight_Action()
 {
     PBAlignLeft->SetValue(false);
     PBAlignCenter->SetValue(false);
+    shown.Align = 0;
     UpdateButton();
+}
+
+void WNDMain::PBAlignRight_Open()
+{
+    PBAlignRight->Icon = Resources::GetPNGPicture(QStringLiteral("text_align_right.png"));
 }
 
 void WNDMain::step(EditField &field, double d)
 {
     field.SetText(Str(Val(field.Text()) + d));
-}
-
-void WNDMain::DirectionController1_Up()
-{
-    step(*txtDeltaY, -1);
-    UpdateButton();
 }
 
 void WNDMain::DirectionController1_Down()
@@ -397,9 +456,9 @@ void WNDMain::DirectionController1_Down()
     UpdateButton();
 }
 
-void WNDMain::DirectionController1_Left()
+void WNDMain::DirectionController1_Up()
 {
-    step(*txtDeltaX, -1);
+    step(*txtDeltaY, -1);
     UpdateButton();
 }
 
@@ -409,9 +468,103 @@ void WNDMain::DirectionController1_Right()
     UpdateButton();
 }
 
+void WNDMain::DirectionController1_Left()
+{
+    step(*txtDeltaX, -1);
+    UpdateButton();
+}
+
+// The shadow fields update the button on every change; their arrow pairs step them, and
+// the field's change makes the one update.
+void WNDMain::txtBlur_TextChange()
+{
+    UpdateButton();
+}
+
+void WNDMain::UpDownArrows1_Down()
+{
+    step(*txtBlur, -1);
+}
+
+void WNDMain::UpDownArrows1_Up()
+{
+    step(*txtBlur, +1);
+}
+
+void WNDMain::txtOffset_TextChange()
+{
+    UpdateButton();
+}
+
+void WNDMain::UpDownArrows2_Down()
+{
+    step(*txtOffset, -1);
+}
+
+void WNDMain::UpDownArrows2_Up()
+{
+    step(*txtOffset, +1);
+}
+
+void WNDMain::txtOpacity_TextChange()
+{
+    UpdateButton();
+}
+
+void WNDMain::UpDownArrows3_Down()
+{
+    step(*txtOpacity, -1);
+}
+
+void WNDMain::UpDownArrows3_Up()
+{
+    step(*txtOpacity, +1);
+}
+
 void WNDMain::AngleWheel1_Changed()
 {
     txtAngle->SetText(Str(int32_t(AngleWheel1->AngleDeg())));
+}
+
+void WNDMain::txtAngle_TextChange()
+{
+    UpdateButton();
+}
+
+void WNDMain::UpDownArrows4_Down()
+{
+    step(*txtAngle, -1);
+}
+
+void WNDMain::UpDownArrows4_Up()
+{
+    step(*txtAngle, +1);
+}
+
+void WNDMain::txtButtonWidth_LostFocus()
+{
+    sldWidth->SetValue(RealToInteger(Val(txtButtonWidth->Text())));
+}
+
+bool WNDMain::txtButtonWidth_KeyDown(const QString &key)
+{
+    if (!isEnterKey(key))
+        return false;
+    txtButtonWidth_LostFocus();
+    return true;
+}
+
+void WNDMain::txtButtonZoom_LostFocus()
+{
+    sldZoom->SetValue(RealToInteger(Val(txtButtonZoom->Text()) * cButton::kZoomBase));
+}
+
+bool WNDMain::txtButtonZoom_KeyDown(const QString &key)
+{
+    if (!isEnterKey(key))
+        return false;
+    txtButtonZoom_LostFocus();
+    return true;
 }
 
 void WNDMain::CreateNewButton()
@@ -445,43 +598,73 @@ void WNDMain::ApplyTemplate(const std::shared_ptr<cButtonTemplate> &t)
     }
 }
 
+WNDMain::ControlValues WNDMain::readControls() const
+{
+    ControlValues v;
+    if (popFont->ListIndex() >= 0)
+        v.TextFont = popFont->Text();
+    v.TextSize = ValInteger(popSize->Text());
+    if (PBAlignLeft->Value())
+        v.Align = 1;
+    else if (PBAlignCenter->Value())
+        v.Align = 2;
+    else if (PBAlignRight->Value())
+        v.Align = 3;
+    else
+        v.Align = 2;
+    v.Caption = txtCaption->Text();
+    v.Bold = PBBold->Value();
+    v.DeltaX = std::clamp(ValInteger(txtDeltaX->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
+    v.DeltaY = std::clamp(ValInteger(txtDeltaY->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
+    v.Italic = PBItalic->Value();
+    v.Underline = PBUnderline->Value();
+    v.TextColor = ClrCaption->GetColor();
+    v.MDTextColor = ClrMDTextColor->GetColor();
+    v.MOTextColor = ClrMOTextColor->GetColor();
+    v.Zoom = sldZoom->Value();
+    v.ButtonWidth = sldWidth->Value();
+    v.MyURL = txtURL->Text();
+    v.OpenInNewWindow = chkNewWindow->Value();
+    v.shadowDrawShadow = chkUseShadow->Value();
+    v.shadowBlur = ValInteger(txtBlur->Text());
+    v.shadowOffset = ValInteger(txtOffset->Text());
+    v.shadowAngle = ValInteger(txtAngle->Text());
+    v.shadowOpacity = ValInteger(txtOpacity->Text());
+    return v;
+}
+
 void WNDMain::UpdateButton()
 {
     cButton &b = *ButtonEditor->MyButton;
-    const auto before = editedFields(b);
+    const ControlValues now = readControls();
+    bool changed = false;
     // With no font row chosen the button keeps its font rather than taking an empty one.
-    if (popFont->ListIndex() >= 0)
-        b.TextFont = popFont->Text();
-    b.TextSize = ValInteger(popSize->Text());
-    if (PBAlignLeft->Value())
-        b.Align = 1;
-    else if (PBAlignCenter->Value())
-        b.Align = 2;
-    else if (PBAlignRight->Value())
-        b.Align = 3;
-    else
-        b.Align = 2;
-    b.Caption = txtCaption->Text();
-    b.Bold = PBBold->Value();
-    b.DeltaX = std::clamp(ValInteger(txtDeltaX->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
-    b.DeltaY = std::clamp(ValInteger(txtDeltaY->Text()), -cButton::kMaxDelta, cButton::kMaxDelta);
-    b.Italic = PBItalic->Value();
-    b.Underline = PBUnderline->Value();
-    b.TextColor = ClrCaption->GetColor();
-    b.MDTextColor = ClrMDTextColor->GetColor();
-    b.MOTextColor = ClrMOTextColor->GetColor();
-    b.Zoom = sldZoom->Value();
-    b.ButtonWidth = sldWidth->Value();
-    b.MyURL = txtURL->Text();
-    b.OpenInNewWindow = chkNewWindow->Value();
-    b.shadowDrawShadow = chkUseShadow->Value();
-    b.shadowBlur = ValInteger(txtBlur->Text());
-    b.shadowOffset = ValInteger(txtOffset->Text());
-    b.shadowAngle = ValInteger(txtAngle->Text());
-    b.shadowOpacity = ValInteger(txtOpacity->Text());
+    if (!now.TextFont.isEmpty())
+        changed |= take(now.TextFont, shown.TextFont, b.TextFont);
+    changed |= take(now.TextSize, shown.TextSize, b.TextSize);
+    changed |= take(now.Align, shown.Align, b.Align);
+    changed |= take(now.Caption, shown.Caption, b.Caption);
+    changed |= take(now.Bold, shown.Bold, b.Bold);
+    changed |= take(now.DeltaX, shown.DeltaX, b.DeltaX);
+    changed |= take(now.DeltaY, shown.DeltaY, b.DeltaY);
+    changed |= take(now.Italic, shown.Italic, b.Italic);
+    changed |= take(now.Underline, shown.Underline, b.Underline);
+    changed |= take(now.TextColor, shown.TextColor, b.TextColor);
+    changed |= take(now.MDTextColor, shown.MDTextColor, b.MDTextColor);
+    changed |= take(now.MOTextColor, shown.MOTextColor, b.MOTextColor);
+    changed |= take(now.Zoom, shown.Zoom, b.Zoom);
+    changed |= take(now.ButtonWidth, shown.ButtonWidth, b.ButtonWidth);
+    changed |= take(now.MyURL, shown.MyURL, b.MyURL);
+    changed |= take(now.OpenInNewWindow, shown.OpenInNewWindow, b.OpenInNewWindow);
+    changed |= take(now.shadowDrawShadow, shown.shadowDrawShadow, b.shadowDrawShadow);
+    changed |= take(now.shadowBlur, shown.shadowBlur, b.shadowBlur);
+    changed |= take(now.shadowOffset, shown.shadowOffset, b.shadowOffset);
+    changed |= take(now.shadowAngle, shown.shadowAngle, b.shadowAngle);
+    changed |= take(now.shadowOpacity, shown.shadowOpacity, b.shadowOpacity);
+    shown = now;
     ButtonEditor->Update();
     // One road for every edit: the document is modified only when the button changed.
-    if (editedFields(b) != before)
+    if (changed)
         SetModified(true);
 }
 
@@ -507,10 +690,11 @@ void WNDMain::SetValues()
     txtURL->SetText(b.MyURL);
     sldWidth->SetValueNoValueChanged(b.ButtonWidth);
     sldZoom->SetValueNoValueChanged(b.Zoom);
-    // Showing the button's values is not an edit. The caption field's change armed the
-    // update; it would copy back what the controls cannot hold (a size the popup does not
-    // list, a zoom outside the slider) and change a document nobody touched.
+    // Showing the button's values is not an edit: the caption field's change armed an
+    // update that has nothing to take in, and what the controls now hold is the starting
+    // point of the next edit.
     TMRUpdate->SetMode(Timer::ModeOff);
+    shown = readControls();
 }
 
 bool WNDMain::FileExport_Action()
@@ -540,10 +724,16 @@ bool WNDMain::RestoreFile(const std::shared_ptr<FolderItem> &file, QString &erro
     if (!button)
         return false;
     ButtonEditor->LoadButton(button);
-    LSTStyles->SelectButton(button);
+    const bool installed = ButtonExport::HasTemplate(*button);
+    if (installed)
+        LSTStyles->SelectButton(button);
+    else
+        LSTStyles->SetListIndex(-1); // the design keeps its template's name; no row stands for it
     SetValues();
     // The window shows the file as it is: nothing to save yet.
     SetModified(false);
+    if (!installed)
+        MsgBox(QStringLiteral("The button's %1.").arg(ButtonExport::TemplateNotInstalled(*button)));
     return true;
 }
 

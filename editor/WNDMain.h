@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Color.h"
 #include "WindowMenuWindow.h"
 
 #include <QString>
@@ -94,31 +95,60 @@ public:
     std::unique_ptr<StaticText> StaticText14, StaticText15, StaticText16, StaticText17;
     std::unique_ptr<EditField> txtButtonWidth, txtButtonZoom;
 
-    // Control events.
+    // Control events, one handler for each connected event (control_event), in the order
+    // the controls are made.
     void LSTStyles_Change();
     void SplitStyles_Open();
     // Typing re-arms the update timer, so a burst of keys makes one update.
     void txtCaption_TextChange();
     bool txtDeltaX_KeyDown(const QString &key);
     bool txtDeltaY_KeyDown(const QString &key);
-    bool txtURL_KeyDown(const QString &key);
-    void TMRUpdate_Action();
     void popFont_Open();
+    void popFont_UserSelected();
+    void sldWidth_UserValueChanged();
     void sldWidth_ValueChanged();
+    void sldZoom_UserValueChanged();
     void sldZoom_ValueChanged();
-    void txtButtonWidth_LostFocus();
-    void txtButtonZoom_LostFocus();
+    void popSize_UserSelected();
+    void ClrCaption_ColorChanged();
+    void ClrMDTextColor_ColorChanged();
+    void TMRUpdate_Action();
+    bool txtURL_KeyDown(const QString &key);
+    // A link pasted by menu or dropped comes without a key press; it must reach the button too.
+    void txtURL_TextChange();
+    void chkNewWindow_Action();
+    void ClrMOTextColor_ColorChanged();
+    void PBBold_Action();
+    void PBItalic_Action();
+    void PBUnderline_Action();
     void PBAlignLeft_Open();
-    void PBAlignCenter_Open();
-    void PBAlignRight_Open();
     void PBAlignLeft_Action();
     void PBAlignCenter_Action();
+    void PBAlignCenter_Open();
     void PBAlignRight_Action();
-    void DirectionController1_Up();
+    void PBAlignRight_Open();
     void DirectionController1_Down();
-    void DirectionController1_Left();
+    void DirectionController1_Up();
     void DirectionController1_Right();
+    void DirectionController1_Left();
+    void txtBlur_TextChange();
+    void UpDownArrows1_Down();
+    void UpDownArrows1_Up();
+    void txtOffset_TextChange();
+    void UpDownArrows2_Down();
+    void UpDownArrows2_Up();
+    void txtOpacity_TextChange();
+    void UpDownArrows3_Down();
+    void UpDownArrows3_Up();
     void AngleWheel1_Changed();
+    void txtAngle_TextChange();
+    void UpDownArrows4_Down();
+    void UpDownArrows4_Up();
+    // The two number fields act when they lose the focus, and at once on Return or Enter.
+    void txtButtonWidth_LostFocus();
+    bool txtButtonWidth_KeyDown(const QString &key);
+    void txtButtonZoom_LostFocus();
+    bool txtButtonZoom_KeyDown(const QString &key);
 
     // Toolbar events.
     void HIToolbar1_Error(int32_t code);
@@ -139,13 +169,17 @@ public:
     void CreateNewButton();
     // Loads the template of that name into the button; none does nothing.
     void ApplyTemplate(const std::shared_ptr<cButtonTemplate> &t);
-    // Copies every control's value into the button and shows it; the document is marked
-    // modified when a field of the button really changed.
+    // Copies into the button the value of every control that changed since the button was
+    // last shown in the controls or taken from them, and shows it; the document is marked
+    // modified when a field of the button really changed. A value that a control cannot show
+    // (a size the popup does not list, a width beyond the slider) thus stays as the document
+    // has it until the user edits that control.
     void UpdateButton();
     // Shows the button's values in the window.
     void SetValues();
-    // Runs the update that typing has armed and not yet run, so nothing typed is lost to a
-    // save, an export or the close check.
+    // Takes in what the user typed and the window has not yet applied (the text of a focused
+    // width or zoom field, an update that typing armed), so nothing typed is lost to a save,
+    // an export or the close check.
     void FlushPendingUpdate();
 
     bool Save() override;
@@ -217,6 +251,25 @@ private:
     void armUpdate();
     // Adds d to the number in the field (stepping by the direction pad and arrow pairs).
     static void step(EditField &field, double d);
-    // Presses one alignment button and releases the other two.
-    void pressAlignment(PlasticButtonClass &pressed);
+
+    // The button's edited fields as the controls hold them.
+    struct ControlValues
+    {
+        QString TextFont; // empty while no font row is chosen
+        int TextSize = 0;
+        int Align = 0;
+        QString Caption;
+        bool Bold = false;
+        int DeltaX = 0, DeltaY = 0;
+        bool Italic = false, Underline = false;
+        Color TextColor, MDTextColor, MOTextColor;
+        int Zoom = 0, ButtonWidth = 0;
+        QString MyURL;
+        bool OpenInNewWindow = false;
+        bool shadowDrawShadow = false;
+        int shadowBlur = 0, shadowOffset = 0, shadowAngle = 0, shadowOpacity = 0;
+    };
+    ControlValues readControls() const;
+    // What the controls held when the button was last shown in them or copied from them.
+    ControlValues shown;
 };

@@ -66,7 +66,7 @@ void cButtonEditor::Paint(Graphics &g)
 QString cButtonEditor::Note() const
 {
     return Str(MyButton->GetWidth()) + "x" + Str(MyButton->GetHeight()) + " " + Localize::kPixels() + EndOfLine()
-           + Localize::kZoom() + ": " + Format(MyButton->Zoom / double(cButton::kZoomBase), "#.00") + "x";
+           + Localize::kZoom() + ": " + Format(MyButton->Zoom / double(cButton::kZoomBase), "0.00") + "x";
 }
 
 bool cButtonEditor::MouseDown(int x, int y)

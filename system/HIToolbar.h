@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HIToolbox.h"
+#include "WindowControl.h"
 
 #include <QString>
 
@@ -22,11 +23,12 @@ class Window;
 // Hold it as a shared_ptr: from Create to Destroy the list of live toolbars holds it too.
 // Every failed system call reaches the owner through OnError with the system's status.
 // The object gives its system toolbar back when it goes (the window holds its own count).
-class HIToolbar : public std::enable_shared_from_this<HIToolbar>
+// Made for a window, it is one of the window's (non-visual) controls, found by its Name.
+class HIToolbar : public WindowControl, public std::enable_shared_from_this<HIToolbar>
 {
 public:
-    HIToolbar() = default;
-    virtual ~HIToolbar();
+    explicit HIToolbar(Window *owner = nullptr) : WindowControl(owner) {}
+    ~HIToolbar() override;
     HIToolbar(const HIToolbar &) = delete;
     HIToolbar &operator=(const HIToolbar &) = delete;
 

@@ -5,6 +5,8 @@
 #include "UnhandledExceptionGuard.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,7 @@ MenuBarView::MenuBarView(std::shared_ptr<MenuBar> barModel, QWidget *windowWidge
     // Linux shows the bar inside each window, never as a global bar.
     bar->setNativeMenuBar(false);
     views().push_back(this);
+    QCoreApplication::instance()->installEventFilter(this);
     rebuild();
 }
 
@@ -98,6 +101,28 @@ void MenuBarView::rebuild()
         connect(shortcut, &QShortcut::activated, this, [this, weak] { choose(weak); });
         shortcuts.push_back(shortcut);
     });
+}
+
+bool MenuBarView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A focused widget that accepts the override takes the key as typing; refused, the key
+    // goes to the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (widget && widget->window() == window
+            && ownsKey(QKeySequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()))))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool MenuBarView::ownsKey(const QKeySequence &keys) const
+{
+    return std::any_of(shortcuts.begin(), shortcuts.end(),
+                       [&keys](const QShortcut *shortcut) { return shortcut->isEnabled() && shortcut->key() == keys; });
 }
 
 void MenuBarView::fill(QMenu *menu, const std::shared_ptr<MenuItem> &item)

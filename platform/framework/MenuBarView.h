@@ -7,6 +7,7 @@
 
 class MenuBar;
 class MenuItem;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -29,7 +30,13 @@ public:
     // Called by the model: every view of that root syncs on the event loop.
     static void ModelChanged(const MenuItem *root);
 
+protected:
+    // A key that a menu item owns reaches the item from every control of the window, also
+    // from a text field that has a binding of its own for it (Ctrl+E: end of line).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool ownsKey(const QKeySequence &keys) const;
     void rebuild();
     void fill(QMenu *menu, const std::shared_ptr<MenuItem> &item);
     void choose(const std::weak_ptr<MenuItem> &item);

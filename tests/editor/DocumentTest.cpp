@@ -1,15 +1,18 @@
 #include "EditorWindowTest.h"
 
+#include "ButtonDocument.h"
 #include "ButtonStyleList.h"
 #include "DocumentItems.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "FullFileSystem.h"
 #include "SaveAsDialog.h"
+#include "RuzovAvoduzod.h"
 #include "ScriptedDialogService.h"
 #include "XmlNode.h"
 #include "SpecialFolder.h"
 #include "WNDMain.h"
+#include "WNDSaveButton.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
 
@@ -82,6 +85,21 @@ TEST_F(DocumentTest, NewWindowShowsTheNewButtonWithTheFirstTemplate)
     EXPECT_EQ(button.GetWidth(), 150);
     EXPECT_EQ(button.GetHeight(), EditorFixture::kHeight);
     EXPECT_FALSE(window->Modified());
+}
+
+TEST_F(DocumentTest, ResizingTheWindowReplacesTheSplitter)
+{
+    const auto window = newWindow();
+    QCoreApplication::processEvents();
+    RuzovAvoduzod &split = *window->SplitStyles;
+    const int listWidth = window->LSTStyles->Width();
+    // Kept at the far end of its range: the next resize takes it and the list there.
+    split.proportionValue = 1.0;
+    window->SetWidth(900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(split.windowSizeLast, 900);
+    EXPECT_EQ(split.position(), split.MaxLimit);
+    EXPECT_EQ(window->LSTStyles->Width(), listWidth + split.MaxLimit - 143);
 }
 
 TEST_F(DocumentTest, ChoosingARowAppliesItsTemplate)
@@ -268,7 +286,6 @@ TEST_F(DocumentTest, ReaderTakesTheRootsFirstElementWhateverTheRootsName)
     write(folder + "/commented.vmark",
           "<?xml version=\"1.0\"?>\n<root version=\"1.0.0\">\n  <!-- a note -->\n  " + buttonElement("Noted", "Beta")
               + "\n</root>\n");
-    write(folder + "/uninstalled.vmark", "<root>" + buttonElement("Lost", "Gone Template") + "</root>");
 
     QString error;
     for (const char *name : {"other.vmark", "commented.vmark"}) {
@@ -279,14 +296,38 @@ TEST_F(DocumentTest, ReaderTakesTheRootsFirstElementWhateverTheRootsName)
         EXPECT_EQ(window->ButtonEditor->MyButton->GetTheme(), "Beta");
         EXPECT_EQ(window->LSTStyles->ListIndex(), 1);
     }
+}
 
-    // A template that is not installed: the design opens without pictures and the list
-    // keeps its row.
-    const auto uninstalled = newWindow();
-    EXPECT_TRUE(uninstalled->RestoreFile(std::make_shared<FolderItem>(folder + "/uninstalled.vmark"), error));
-    EXPECT_EQ(uninstalled->ButtonEditor->MyButton->Caption, "Lost");
-    EXPECT_EQ(uninstalled->ButtonEditor->MyButton->FinalButtonPicture, nullptr);
-    EXPECT_EQ(uninstalled->LSTStyles->ListIndex(), 0);
+TEST_F(DocumentTest, ADocumentWhoseTemplateIsNotInstalledSaysSoAndChoosesNoTemplate)
+{
+    const QString path = folder + "/uninstalled.vmark";
+    write(path, "<root>" + buttonElement("Lost", "Gone Template") + "</root>");
+    const auto window = newWindow();
+    window->RestoreItem(std::make_shared<FolderItem>(path));
+    ASSERT_EQ(window->File()->AbsolutePath(), path);
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+    EXPECT_EQ(dialogs->CallsOf("MsgBox")[0].text, "The button's template \"Gone Template\" is not installed.");
+    EXPECT_EQ(window->LSTStyles->ListIndex(), -1);
+    const cButton &opened = *window->ButtonEditor->MyButton;
+    EXPECT_EQ(opened.Caption, "Lost");
+    EXPECT_EQ(opened.FinalButtonPicture, nullptr);
+    EXPECT_FALSE(window->Modified());
+
+    // The design keeps asking for its template, also through an edit and a save.
+    window->UpdateButton();
+    ASSERT_TRUE(window->SaveFile(window->File()));
+    QString error;
+    const auto saved = ButtonDocument::Read(window->File(), error);
+    ASSERT_NE(saved, nullptr) << error.toStdString();
+    EXPECT_EQ(saved->GetTheme(), "Gone Template");
+
+    // An installed template opens without a word.
+    dialogs->Calls.clear();
+    write(path, "<root>" + buttonElement("Found", "Beta") + "</root>");
+    const auto installed = newWindow();
+    installed->RestoreItem(std::make_shared<FolderItem>(path));
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 0);
+    EXPECT_EQ(installed->LSTStyles->ListIndex(), 1);
 }
 
 TEST_F(DocumentTest, OnlyAChangeOfTheDesignMarksTheDocumentModified)
@@ -362,13 +403,53 @@ TEST_F(DocumentTest, SaveDialogStartsInDocumentsWithThePromptAndTheDocumentType)
     EXPECT_EQ(again.InitialDirectory->AbsolutePath(), folder);
 }
 
-TEST_F(DocumentTest, WindowBindsItsMenuCommandsByName)
+TEST_F(DocumentTest, EachMenuCommandOfTheWindowReachesItsOwnAction)
 {
-    const auto window = newWindow();
-    for (const char *name : {"FileExport", "WindowMinimize", "WindowZoom", "FileClose", "FilePrint",
-                             "FileRevertToSaved", "FileSaveAs", "FileSave"})
-        EXPECT_TRUE(window->HasMenuHandler(name)) << name;
-    EXPECT_FALSE(window->HasMenuHandler("FileNew"));
+    // What each command does, seen from outside: one entry for each.
+    const QStringList effects = {"export", "minimize", "zoom", "close", "print", "revert", "save as", "save"};
+    const QString path = folder + "/design.vmark";
+    int exports = 0;
+    Window::SetModalHook([&](Window &dialog) {
+        exports += dynamic_cast<WNDSaveButton *>(&dialog) != nullptr;
+        dialog.Close();
+    });
+    const QStringList rows = {"FileExport",        "WindowMinimize", "WindowZoom", "FileClose", "FilePrint",
+                              "FileRevertToSaved", "FileSaveAs",     "FileSave"};
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].toStdString());
+        const auto window = newWindow();
+        window->ButtonEditor->MyButton->Caption = "Saved";
+        ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(path)));
+        window->RestoreItem(std::make_shared<FolderItem>(path));
+        window->ButtonEditor->MyButton->Caption = "Edited";
+        exports = 0;
+        dialogs->Calls.clear();
+
+        // The item's own name, as the menu bar has it ("FileRevertToSaved" is bound in
+        // another letter case).
+        EXPECT_TRUE(window->HasMenuHandler(rows[i]));
+        window->RunMenuHandler(rows[i]);
+        QStringList seen;
+        if (exports == 1)
+            seen << "export";
+        if (window->Minimized())
+            seen << "minimize";
+        if (window->IsZoomed)
+            seen << "zoom";
+        if (window->Closed())
+            seen << "close";
+        if (dialogs->CountOf("Print") == 1)
+            seen << "print";
+        if (window->ButtonEditor->MyButton->Caption == "Saved")
+            seen << "revert";
+        if (dialogs->CountOf("SaveFile") == 1)
+            seen << "save as";
+        if (read(path).contains(QByteArray("Edited").toBase64()))
+            seen << "save";
+        EXPECT_EQ(seen, QStringList{effects[i]});
+    }
+    Window::SetModalHook(nullptr);
+    EXPECT_FALSE(newWindow()->HasMenuHandler("FileNew"));
 }
 
 }

@@ -181,7 +181,7 @@ TEST_F(EditingSurfaceTest, NoteGivesTheRenderedSizeAndTheZoomFactor)
         int zoom;
         QString note;
     };
-    for (const Case &c : {Case{50, "150x20 Pixels\nZoom: 1.00x"}, Case{25, "75x10 Pixels\nZoom: .50x"},
+    for (const Case &c : {Case{50, "150x20 Pixels\nZoom: 1.00x"}, Case{25, "75x10 Pixels\nZoom: 0.50x"},
                           Case{75, "225x30 Pixels\nZoom: 1.50x"}, Case{100, "300x40 Pixels\nZoom: 2.00x"}}) {
         surface->LoadButton(newButton(150, c.zoom));
         EXPECT_EQ(surface->Note(), c.note);

@@ -1,7 +1,9 @@
 #include "EditorWindowTest.h"
 
 #include "AdvancedSlider.h"
+#include "AngleWheel.h"
 #include "AppleMenuItem.h"
+#include "ButtonDocument.h"
 #include "ButtonExport.h"
 #include "ButtonStyleList.h"
 #include "CharacterPaletteMenuItem.h"
@@ -11,6 +13,7 @@
 #include "EnhancedPopup.h"
 #include "FolderItem.h"
 #include "GroupBox.h"
+#include "HIToolbar.h"
 #include "Picture.h"
 #include "PlasticButtonClass.h"
 #include "PrefsMenuItem.h"
@@ -19,21 +22,27 @@
 #include "SelectColorBevel.h"
 #include "TabPanel.h"
 #include "Timer.h"
+#include "UpDownArrows.h"
 #include "WNDMain.h"
+#include "WNDSaveButton.h"
 #include "WindowMenuItem.h"
 #include "cButton.h"
 #include "cButtonEditor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -107,7 +116,7 @@ protected:
 TEST_F(SettingsPanelTest, TheWindowIsBuiltAsDesigned)
 {
     const QStringList expectedOrder = {
-        "ButtonEditor", "LSTStyles", "TabPanel1", "SplitStyles", "GroupStyle", "GroupBox3", "GroupBox2",
+        "HIToolbar1", "ButtonEditor", "LSTStyles", "TabPanel1", "SplitStyles", "GroupStyle", "GroupBox3", "GroupBox2",
         "txtCaption", "txtDeltaX", "GroupBox1", "StaticText1", "txtDeltaY", "popFont", "StaticText7",
         "StaticText10", "sldWidth", "StaticText3", "StaticText4", "sldZoom", "popSize", "StaticText2",
         "ClrCaption", "StaticText5", "ClrMDTextColor", "StaticText8", "StaticText6", "poSize1", "TMRUpdate",
@@ -118,9 +127,9 @@ TEST_F(SettingsPanelTest, TheWindowIsBuiltAsDesigned)
         "StaticText15", "StaticText16", "StaticText17", "txtButtonWidth", "txtButtonZoom"};
     QStringList order;
     for (int i = 0; i < window->ControlCount(); ++i)
-        if (window->ControlAt(i)->Name != "HIToolbar1")
-            order << window->ControlAt(i)->Name;
+        order << window->ControlAt(i)->Name;
     EXPECT_EQ(order, expectedOrder);
+    EXPECT_EQ(window->ControlNamed("HIToolbar1"), static_cast<WindowControl *>(window->HIToolbar1.get()));
 
     struct Row
     {
@@ -333,6 +342,289 @@ TEST_F(SettingsPanelTest, TypingThenSavingOrClosingAtOnceKeepsTheText)
     dialogs->MessageDialogAnswers.push_back(DialogService::Button::Cancel);
     window->Close();
     EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1);
+}
+
+// A document of the new design on the first template, changed by edit.
+std::shared_ptr<FolderItem> document(const QString &name, const std::function<void(cButton &)> &edit)
+{
+    cButton designed;
+    designed.Caption = "Doc";
+    designed.TextFont = "Arial";
+    designed.TextSize = 14;
+    designed.ButtonWidth = 150;
+    designed.Zoom = 50;
+    designed.Align = 2;
+    EXPECT_TRUE(designed.SetTheme("Alpha"));
+    edit(designed);
+    auto file = std::make_shared<FolderItem>(EditorFixture::NewFolder("documents") + "/" + name);
+    QString error;
+    EXPECT_TRUE(ButtonDocument::Write(designed, file, error)) << error.toStdString();
+    return file;
+}
+
+// A real click on the window's toolbar item of that short identifier ("mainbar.save").
+void clickToolbarItem(WNDMain &window, const QString &shortIdentifier)
+{
+    auto *bar = window.Widget()->findChild<QToolBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction *action : bar->actions())
+        if (action->data().toString().endsWith("." + shortIdentifier))
+            return QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+    ADD_FAILURE() << "no toolbar item " << shortIdentifier.toStdString();
+}
+
+TEST_F(SettingsPanelTest, ATypedWidthOrZoomIsTakenInOnEveryRoadOutOfTheField)
+{
+    // The width and zoom as the road saw them: in the saved file, in the export dialog or in
+    // the window.
+    struct Seen
+    {
+        int width = 0, zoom = 0;
+    };
+    std::optional<Seen> exported;
+    Window::SetModalHook([&](Window &dialog) {
+        if (auto *exporting = dynamic_cast<WNDSaveButton *>(&dialog))
+            exported = Seen{exporting->MyButton->ButtonWidth, exporting->MyButton->Zoom};
+        dialog.Close();
+    });
+    const auto inFile = [](WNDMain &w) {
+        QString error;
+        const auto saved = ButtonDocument::Read(w.File(), error);
+        return saved ? Seen{saved->ButtonWidth, saved->Zoom} : Seen{};
+    };
+    const auto inWindow = [](WNDMain &w) { return Seen{w.ButtonEditor->MyButton->ButtonWidth, w.ButtonEditor->MyButton->Zoom}; };
+    const auto press = [](EditField &field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(lineEdit(field), key, modifiers);
+    };
+    struct Road
+    {
+        const char *name;
+        std::function<Seen(WNDMain &, EditField &)> take;
+    };
+    const Road roads[] = {
+        {"Ctrl+S", [&](WNDMain &w, EditField &f) { press(f, Qt::Key_S, Qt::ControlModifier); return inFile(w); }},
+        {"File > Save", [&](WNDMain &w, EditField &) { application.ChooseMenuItem(w.FileSave()); return inFile(w); }},
+        {"toolbar Save", [&](WNDMain &w, EditField &) { clickToolbarItem(w, "mainbar.save"); return inFile(w); }},
+        {"Ctrl+E", [&](WNDMain &, EditField &f) { press(f, Qt::Key_E, Qt::ControlModifier); return exported.value_or(Seen{}); }},
+        {"toolbar Export", [&](WNDMain &w, EditField &) { clickToolbarItem(w, "mainbar.export"); return exported.value_or(Seen{}); }},
+        {"Ctrl+W", [&](WNDMain &w, EditField &f) {
+             dialogs->MessageDialogAnswers.push_back(DialogService::Button::Cancel);
+             press(f, Qt::Key_W, Qt::ControlModifier);
+             EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1) << "the close asks about the change";
+             return inWindow(w);
+         }},
+        {"Return", [&](WNDMain &w, EditField &f) {
+             press(f, Qt::Key_Return);
+             EXPECT_TRUE(f.HasFocus());
+             return inWindow(w);
+         }},
+        {"keypad Enter", [&](WNDMain &w, EditField &f) { press(f, Qt::Key_Enter, Qt::KeypadModifier); return inWindow(w); }},
+        // Last: quitting closes the other windows of the test too.
+        {"quitting", [&](WNDMain &w, EditField &) {
+             dialogs->MessageDialogAnswers.push_back(DialogService::Button::Cancel);
+             EXPECT_FALSE(application.Quit());
+             EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1) << "quitting asks about the change";
+             return inWindow(w);
+         }},
+    };
+    int made = 0;
+    for (const Road &road : roads) {
+        for (const bool zoom : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (zoom ? ", zoom" : ", width"));
+            auto w = newWindow();
+            window = w;
+            w->TabPanel1->SetValue(1);
+            QCoreApplication::processEvents();
+            w->SetFile(std::make_shared<FolderItem>(EditorFixture::NewFolder("typed") + QString("/%1.vmark").arg(++made)));
+            w->SetModified(false);
+            dialogs->Calls.clear();
+            exported.reset();
+            EditField &field = zoom ? *w->txtButtonZoom : *w->txtButtonWidth;
+            retype(field, zoom ? "1.5" : "300");
+            ASSERT_EQ(inWindow(*w).width, 150) << "typing alone changes nothing";
+            const Seen seen = road.take(*w, field);
+            EXPECT_EQ(zoom ? seen.zoom : seen.width, zoom ? 75 : 300);
+            EXPECT_EQ(zoom ? seen.width : seen.zoom, zoom ? 150 : 50);
+            if (!w->Closed()) {
+                w->SetModified(false);
+                w->Close();
+            }
+        }
+    }
+    Window::SetModalHook(nullptr);
+}
+
+TEST_F(SettingsPanelTest, KeysOfTheMenusReachTheirItemsFromTheTextFields)
+{
+    // Ctrl+E moves a text field's cursor to the end of its line; the menu item owns it.
+    std::shared_ptr<cButton> exported;
+    Window::SetModalHook([&](Window &dialog) {
+        if (auto *exporting = dynamic_cast<WNDSaveButton *>(&dialog))
+            exported = exporting->MyButton;
+        dialog.Close();
+    });
+    retype(*window->txtCaption, "Typed");
+    lineEdit(*window->txtCaption)->setCursorPosition(1);
+    QTest::keyClick(lineEdit(*window->txtCaption), Qt::Key_E, Qt::ControlModifier);
+    Window::SetModalHook(nullptr);
+    ASSERT_EQ(exported, window->ButtonEditor->MyButton);
+    EXPECT_EQ(exported->Caption, "Typed") << "the export takes in what was just typed";
+    EXPECT_EQ(lineEdit(*window->txtCaption)->cursorPosition(), 1);
+
+    // Select All, the field's own key too, now comes through the Edit menu and still selects.
+    QTest::keyClick(lineEdit(*window->txtCaption), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lineEdit(*window->txtCaption)->selectedText(), "Typed");
+}
+
+TEST_F(SettingsPanelTest, AnEditChangesOnlyTheValueTheUserChanged)
+{
+    const auto file = document("odd.vmark", [](cButton &b) {
+        b.TextFont = "No Such Font";
+        b.TextSize = 11;
+        b.ButtonWidth = 1000;
+        b.Zoom = 0;
+    });
+    QString error;
+    ASSERT_TRUE(window->RestoreFile(file, error)) << error.toStdString();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window->PBBold->Widget(), Qt::LeftButton, {}, {16, 12});
+    EXPECT_TRUE(button().Bold);
+    EXPECT_TRUE(window->Modified());
+    ASSERT_TRUE(window->SaveFile(file));
+    const auto saved = ButtonDocument::Read(file, error);
+    ASSERT_NE(saved, nullptr) << error.toStdString();
+    for (const cButton *b : {&button(), saved.get()}) {
+        EXPECT_TRUE(b->Bold);
+        EXPECT_EQ(b->TextFont, "No Such Font");
+        EXPECT_EQ(b->TextSize, 11);
+        EXPECT_EQ(b->ButtonWidth, 1000);
+        EXPECT_EQ(b->Zoom, 0);
+    }
+
+    // Editing a control takes its value, and only its.
+    QTest::keyClick(window->popSize->Widget(), Qt::Key_Down);
+    EXPECT_EQ(button().TextSize, 16);
+    window->TabPanel1->SetValue(1);
+    QCoreApplication::processEvents();
+    QTest::keyClick(window->sldWidth->Widget(), Qt::Key_Left);
+    EXPECT_EQ(button().ButtonWidth, 449);
+    EXPECT_EQ(button().Zoom, 0);
+    EXPECT_EQ(button().TextFont, "No Such Font");
+}
+
+TEST_F(SettingsPanelTest, AlignmentsTheButtonsCannotShowStayUntilOneIsPressed)
+{
+    struct Row
+    {
+        int align;
+        // What the buttons show, left, centre and right, after the window showed PBAlignRight.
+        bool left, center, right;
+        std::unique_ptr<PlasticButtonClass> WNDMain::*press;
+        int pressed;
+    };
+    const Row rows[] = {
+        {0, true, false, false, &WNDMain::PBAlignLeft, 1},
+        {1, true, false, false, &WNDMain::PBAlignLeft, 1},
+        {3, false, false, true, &WNDMain::PBAlignCenter, 2},
+        // Out of range: the buttons stay as they were.
+        {9, false, false, true, &WNDMain::PBAlignRight, 3},
+        {-1, false, false, true, &WNDMain::PBAlignCenter, 2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.align);
+        auto w = newWindow();
+        window = w;
+        w->TabPanel1->SetValue(1);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w->PBAlignRight->Widget(), Qt::LeftButton, {}, {16, 12});
+        QString error;
+        ASSERT_TRUE(w->RestoreFile(document("align.vmark", [&](cButton &b) { b.Align = row.align; }), error));
+        EXPECT_EQ(w->PBAlignLeft->Value(), row.left);
+        EXPECT_EQ(w->PBAlignCenter->Value(), row.center);
+        EXPECT_EQ(w->PBAlignRight->Value(), row.right);
+
+        // Another edit keeps the alignment; pressing a button, even the one already down, sets it.
+        QTest::keyClick(w->sldZoom->Widget(), Qt::Key_PageUp);
+        EXPECT_EQ(button().Zoom, 70);
+        EXPECT_EQ(button().Align, row.align);
+        QTest::mouseClick(((*w).*(row.press))->Widget(), Qt::LeftButton, {}, {16, 12});
+        EXPECT_EQ(button().Align, row.pressed);
+    }
+}
+
+// A button that counts its renders.
+class CountingButton : public cButton
+{
+public:
+    void DrawButton() override
+    {
+        ++draws;
+        cButton::DrawButton();
+    }
+    int draws = 0;
+};
+
+TEST_F(SettingsPanelTest, TheHiddenShadowAndOffsetControlsReachTheButton)
+{
+    auto counting = std::make_shared<CountingButton>();
+    counting->Caption = "Shadow";
+    counting->ButtonWidth = 150;
+    counting->Zoom = 50;
+    ASSERT_TRUE(counting->SetTheme("Alpha"));
+    window->ButtonEditor->LoadButton(counting);
+    window->SetValues();
+
+    // Each arrow steps its own field, and the field's change rebuilds the button once.
+    struct Arrows
+    {
+        UpDownArrows *arrows;
+        EditField *field;
+        int cButton::*value;
+    };
+    const Arrows pairs[] = {
+        {window->UpDownArrows1.get(), window->txtBlur.get(), &cButton::shadowBlur},
+        {window->UpDownArrows2.get(), window->txtOffset.get(), &cButton::shadowOffset},
+        {window->UpDownArrows3.get(), window->txtOpacity.get(), &cButton::shadowOpacity},
+        {window->UpDownArrows4.get(), window->txtAngle.get(), &cButton::shadowAngle},
+    };
+    for (const Arrows &pair : pairs) {
+        SCOPED_TRACE(pair.arrows->Name.toStdString());
+        for (const bool up : {true, false}) {
+            pair.field->SetText("9");
+            counting->draws = 0;
+            (up ? pair.arrows->UpButton() : pair.arrows->DownButton())->click();
+            const int expected = up ? 10 : 8;
+            EXPECT_EQ(pair.field->Text(), QString::number(expected));
+            EXPECT_EQ((*counting).*(pair.value), expected);
+            EXPECT_EQ(counting->draws, 1);
+        }
+    }
+
+    // The shadow box has no update of its own: the next edit takes it along.
+    counting->draws = 0;
+    window->chkUseShadow->SetValue(true);
+    EXPECT_EQ(counting->draws, 0);
+    EXPECT_FALSE(counting->shadowDrawShadow);
+    // The wheel writes its angle into the field, whose change rebuilds the button.
+    window->AngleWheel1->SetAngleDeg(135);
+    EXPECT_EQ(window->txtAngle->Text(), "135");
+    EXPECT_EQ(counting->shadowAngle, 135);
+    EXPECT_TRUE(counting->shadowDrawShadow);
+    EXPECT_EQ(counting->draws, 1);
+
+    // Keys in an offset field make one update, after the last of them.
+    for (EditField *field : {window->txtDeltaX.get(), window->txtDeltaY.get()}) {
+        SCOPED_TRACE(field->Name.toStdString());
+        counting->draws = 0;
+        lineEdit(*field)->selectAll();
+        QTest::keyClicks(lineEdit(*field), "12");
+        EXPECT_EQ(field->Text(), "12");
+        EXPECT_EQ(counting->draws, 0);
+        waitForUpdate();
+        EXPECT_EQ(counting->draws, 1);
+    }
+    EXPECT_EQ(counting->DeltaX, 12);
+    EXPECT_EQ(counting->DeltaY, 12);
 }
 
 TEST_F(SettingsPanelTest, OpenedDocumentShowsItsValuesAndStaysUnchangedUntilEdited)

@@ -205,19 +205,20 @@ TEST_F(ToolbarTest, EachItemRunsItsCommandOnItsOwnWindow)
 TEST_F(ToolbarTest, ErrorsShowTheSystemsStatusInDigits)
 {
     const auto window = newWindow();
-    for (const int code : {-50, 0, 12}) {
+    const std::pair<int32_t, const char *> cases[] = {
+        {-50, "-50"}, {0, nullptr}, {12, "12"}, {-2147483647 - 1, "-2147483648"}, {2147483647, "2147483647"}};
+    for (const auto &[code, text] : cases) {
         SCOPED_TRACE(code);
         dialogs->Calls.clear();
-        window->HIToolbar1_Error(code);
+        window->HIToolbar1->HandleError(code);
         const auto boxes = dialogs->CallsOf("MsgBox");
-        if (code == 0) {
+        if (!text) {
             EXPECT_TRUE(boxes.empty());
         } else {
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, QString::number(code));
+            EXPECT_EQ(boxes[0].text, text);
         }
     }
-    EXPECT_EQ(QString::number(-50), "-50");
 }
 
 // A window whose toolbar items fail to be made.
@@ -245,7 +246,7 @@ TEST_F(ToolbarTest, AnExceptionDuringTheOpeningCarriesTheWindowsNameLast)
     window->Close();
 }
 
-TEST_F(ToolbarTest, AMissingOrUnreadablePictureLeavesOnlyThatItemWithoutImage)
+TEST_F(ToolbarTest, AMissingPictureIsAnUnexpectedErrorOfTheOpeningAndStopsTheItemsAfterIt)
 {
     // The bundle's resources, without "save.png" and with an "open.png" that is no picture.
     const QString resources = TestFolders::root() + "/bundle/Vellumark.app/Contents/Resources";
@@ -260,12 +261,15 @@ TEST_F(ToolbarTest, AMissingOrUnreadablePictureLeavesOnlyThatItemWithoutImage)
     garbage.close();
 
     const auto window = newWindow();
-    EXPECT_EQ(shown(*window), defaultSet());
-    EXPECT_TRUE(action(*window, "mainbar.save")->icon().isNull());
-    EXPECT_EQ(action(*window, "mainbar.save")->text(), "Save");
+    ASSERT_EQ(application.reported.size(), 1u);
+    const auto &error = *application.reported[0];
+    EXPECT_EQ(error.ClassName(), "CFNilObjectException");
+    const QString trace = RuntimeExceptionPlus::stackTrace(error);
+    EXPECT_TRUE(trace.endsWith("\nWNDMain.Open") || trace.endsWith("\rWNDMain.Open")) << trace.toStdString();
+    // New, and Open with the picture its file gave; Save failed, and nothing after it came.
+    EXPECT_EQ(shown(*window), QStringList({kApp + ".mainbar.new", kApp + ".mainbar.open"}));
+    EXPECT_EQ(action(*window, "mainbar.open")->text(), "Open");
     EXPECT_FALSE(action(*window, "mainbar.new")->icon().isNull());
-    EXPECT_FALSE(action(*window, "mainbar.export")->icon().isNull());
-    EXPECT_TRUE(application.reported.empty());
     EXPECT_TRUE(dialogs->CallsOf("MsgBox").empty());
 }
 

@@ -5,6 +5,8 @@
 #include "RuntimeException.h"
 #include "Window.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,5 +218,70 @@ TEST(MenuTest, StandardEditCommandsWorkOnTheFocusedTextField)
     field.SetSelStart(3);
     EXPECT_TRUE(app.ChooseMenuItem(bar->Lookup(QStringLiteral("EditPaste"))));
     EXPECT_EQ(field.Text(), QStringLiteral("llohe"));
+    window->Close();
+}
+
+// A text field that binds every key with Ctrl to an editing command of its own, as the
+// desktop's key scheme does for some (Ctrl+E: end of line).
+class BindingField : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (!(e->modifiers() & Qt::ControlModifier))
+            QLineEdit::keyPressEvent(e);
+        else if (e->key() < Qt::Key_Escape)
+            bound << QKeySequence(e->keyCombination()).toString();
+    }
+
+public:
+    QStringList bound;
+};
+
+TEST(MenuTest, AKeyAMenuItemOwnsReachesItFromATextFieldThatBindsItToo)
+{
+    Application app;
+    auto bar = std::make_shared<MenuBar>();
+    auto menu = item(QStringLiteral("File"));
+    QStringList ran;
+    for (const auto &[name, keys] : {std::pair{"FileExport", "Cmd+E"}, {"FileSaveAs", "Cmd+Shift+S"}, {"FileNew", "Cmd+N"}}) {
+        auto entry = item(QString::fromLatin1(name));
+        entry->SetKeyboardShortcut(QString::fromLatin1(keys));
+        menu->Append(entry);
+        app.AddMenuHandler(QString::fromLatin1(name), [&ran, name = QString::fromLatin1(name)] {
+            ran << name;
+            return true;
+        });
+    }
+    bar->Append(menu);
+    app.SetMenuBar(bar);
+    auto window = NewWindow<Window>();
+    window->SetMenuBar(bar);
+    auto *field = new BindingField(window->ContentWidget());
+    field->show();
+    QApplication::setActiveWindow(window->Widget());
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList({"FileExport", "FileSaveAs", "FileNew"}));
+    // Keys no menu item owns stay the field's, and typing too.
+    QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("ok"));
+    EXPECT_EQ(field->bound, QStringList{"Ctrl+K"});
+    EXPECT_EQ(field->text(), QStringLiteral("ok"));
     window->Close();
 }
