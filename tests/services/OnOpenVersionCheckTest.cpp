@@ -127,8 +127,11 @@ TEST_F(UpdateCheckDialog, FailuresAreToldWithTheirErrorTextOnlyWhenAsked)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
+        // Only the silent peer needs a short deadline; a busy machine may take longer than
+        // that to answer the others.
+        const int timeout = QByteArray(c.path) == "/hang" ? 300 : HTTPSocket::DefaultTimeout();
         dialogs->Calls.clear();
-        check(c.path, true, 300);
+        check(c.path, true, timeout);
         const auto boxes = dialogs->CallsOf("MsgBox");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes.front().text, QString("Unable to check for a newer version\n\n") + c.error);
@@ -136,7 +139,7 @@ TEST_F(UpdateCheckDialog, FailuresAreToldWithTheirErrorTextOnlyWhenAsked)
 
         // A check nobody asked for stays silent.
         dialogs->Calls.clear();
-        check(c.path, false, 300);
+        check(c.path, false, timeout);
         EXPECT_TRUE(dialogs->Calls.empty());
     }
 }
