@@ -125,8 +125,8 @@ QDomDocumentFragment parse(QDomDocument &document, QXmlStreamReader &reader, boo
             // text around it once the element is written and read again; inside an element
             // it is left out (it adds nothing to the element's text).
             if (open.size() == 1)
-                open.back().appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                                         reader.processingInstructionData().toString()));
+                open.back().appendChild(document.createProcessingInstruction(
+                    reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()));
             break;
         case QXmlStreamReader::EntityReference:
             throw XmlException(QStringLiteral("Undeclared entity \"%1\"").arg(reader.name().toString()),
