@@ -38,15 +38,17 @@ QString manyChildren()
 
 void open(benchmark::State &state, const QString &text)
 {
+    // A file's bytes, as the document reader hands them to the XML reader.
+    const QByteArray bytes = text.toUtf8();
     for (auto _ : state) {
         XmlDocument xml;
-        xml.LoadXml(text);
+        xml.LoadXml(bytes);
         cButton button;
         if (const auto first = xml.DocumentElement()->FirstChild())
             button.LoadButton(first->ToString());
         benchmark::DoNotOptimize(button.TextSize);
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 void OpenLargeCaption(benchmark::State &state)

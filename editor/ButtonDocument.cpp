@@ -1,6 +1,7 @@
 #include "ButtonDocument.h"
 
 #include "Application.h"
+#include "BinaryStream.h"
 #include "DocumentItems.h"
 #include "FileCommands.h"
 #include "FileErrorText.h"
@@ -10,7 +11,6 @@
 #include "RuntimeException.h"
 #include "Strings.h"
 #include "TextOutputStream.h"
-#include "TextInputStream.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
 #include "cButton.h"
@@ -53,21 +53,25 @@ std::shared_ptr<cButton> ButtonDocument::Read(const std::shared_ptr<FolderItem> 
     if (file->Length() > kMaxSize)
         return badFormat(errorText, QStringLiteral("The file is larger than 4 MB"));
 
-    const auto stream = file->OpenAsTextFile();
+    // The XML reader gets the bytes: the document's byte-order mark or declaration names
+    // their encoding.
+    const auto stream = file->OpenAsBinaryFile();
     if (!stream)
         return cantRead(errorText, FileCommands::GetFileSystemError(file->LastErrorCode()));
-    if (stream->LastErrorCode() != 0)
-        return cantRead(errorText, FileCommands::GetFileSystemError(stream->LastErrorCode()));
-    stream->Encoding = TextEncoding::UTF8;
-    const QString text = stream->ReadAll();
+    const QByteArray bytes = stream->Read(int(kMaxSize) + 1);
     const int readError = stream->LastErrorCode();
     stream->Close();
     if (readError != 0)
         return cantRead(errorText, FileCommands::GetFileSystemError(readError));
+    // It may have grown since its length was asked.
+    if (bytes.size() > kMaxSize)
+        return badFormat(errorText, QStringLiteral("The file is larger than 4 MB"));
 
     try {
         XmlDocument document;
-        document.LoadXml(text);
+        // A value is all of its text, blanks between its pieces included.
+        document.PreserveWhitespace = true;
+        document.LoadXml(bytes);
         const auto root = document.DocumentElement();
         const auto element = root ? firstElement(*root) : nullptr;
         // Opening blank would let the next save overwrite whatever the file holds.

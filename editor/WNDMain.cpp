@@ -46,6 +46,7 @@
 #include "cButtonEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The system's standard toolbar items.
@@ -688,6 +689,10 @@ void WNDMain::SetValues()
     txtDeltaX->SetText(Str(int32_t(b.DeltaX)));
     txtDeltaY->SetText(Str(int32_t(b.DeltaY)));
     txtURL->SetText(b.MyURL);
+    // Shown, not chosen: the box's Action would copy every control back into the button.
+    const auto chosen = std::exchange(chkNewWindow->OnAction, nullptr);
+    chkNewWindow->SetValue(b.OpenInNewWindow);
+    chkNewWindow->OnAction = chosen;
     sldWidth->SetValueNoValueChanged(b.ButtonWidth);
     sldZoom->SetValueNoValueChanged(b.Zoom);
     // Showing the button's values is not an edit: the caption field's change armed an

@@ -585,11 +585,17 @@ std::shared_ptr<XmlNode> cButton::OutXMLSave() const
     auto document = std::make_shared<XmlDocument>();
     std::shared_ptr<XmlElement> button = document->CreateElement(QStringLiteral("button"));
     document->AppendChild(button);
-    for (const auto &[name, value] : children) {
+    const auto append = [&](const char *name, const QString &value) {
         std::shared_ptr<XmlElement> child = document->CreateElement(QLatin1String(name));
         button->AppendChild(child);
         child->AppendChild(document->CreateTextNode(value));
-    }
+    };
+    for (const auto &[name, value] : children)
+        append(name, value);
+    // Only when set: a document without it reads as before, and readers that know only the
+    // children above skip it.
+    if (OpenInNewWindow)
+        append("OpenInNewWindow", mFunctions::BoolToString(OpenInNewWindow));
     return document->FirstChild();
 }
 
@@ -602,26 +608,30 @@ void cButton::LoadButton(const QString &xmlText)
     if (!root)
         return;
 
-    const auto integer = [](const QString &value) { return ValInteger(value); };
+    // White space around a value (a pretty-printed document's line ends) is no part of it.
+    const auto integer = [](const QString &value) { return ValInteger(Trim(value)); };
+    const auto flag = [](const QString &value) { return mFunctions::StringToBool(Trim(value)); };
+    const auto colour = [](const QString &value) { return mColor::HexToColor(Trim(value)); };
     const auto text = [](const QString &value) { return DecodeBase64(value); };
     const std::pair<const char *, std::function<void(const QString &)>> readers[] = {
         {"align", [&](const QString &v) { Align = integer(v); }},
-        {"BackGroundColor", [&](const QString &v) { BackGroundColor = mColor::HexToColor(v); }},
-        {"bold", [&](const QString &v) { Bold = mFunctions::StringToBool(v); }},
+        {"BackGroundColor", [&](const QString &v) { BackGroundColor = colour(v); }},
+        {"bold", [&](const QString &v) { Bold = flag(v); }},
         // A document may ask for any size; these limits keep every render cheap.
         {"ButtonWidth", [&](const QString &v) { ButtonWidth = std::clamp(integer(v), 1, kMaxButtonWidth); }},
         {"textfont", [&](const QString &v) { TextFont = text(v); }},
         {"caption", [&](const QString &v) { Caption = leftCharacters(text(v), kMaxCaptionLength); }},
         {"deltax", [&](const QString &v) { DeltaX = std::clamp(integer(v), -kMaxDelta, kMaxDelta); }},
         {"deltay", [&](const QString &v) { DeltaY = std::clamp(integer(v), -kMaxDelta, kMaxDelta); }},
-        {"italic", [&](const QString &v) { Italic = mFunctions::StringToBool(v); }},
-        {"MDTextColor", [&](const QString &v) { MDTextColor = mColor::HexToColor(v); }},
-        {"MOTextColor", [&](const QString &v) { MOTextColor = mColor::HexToColor(v); }},
+        {"italic", [&](const QString &v) { Italic = flag(v); }},
+        {"MDTextColor", [&](const QString &v) { MDTextColor = colour(v); }},
+        {"MOTextColor", [&](const QString &v) { MOTextColor = colour(v); }},
         {"MyURL", [&](const QString &v) { MyURL = text(v); }},
-        {"TextColor", [&](const QString &v) { TextColor = mColor::HexToColor(v); }},
+        {"TextColor", [&](const QString &v) { TextColor = colour(v); }},
         {"TextSize", [&](const QString &v) { TextSize = std::clamp(integer(v), 0, kMaxTextSize); }},
-        {"underline", [&](const QString &v) { Underline = mFunctions::StringToBool(v); }},
+        {"underline", [&](const QString &v) { Underline = flag(v); }},
         {"Zoom", [&](const QString &v) { Zoom = std::clamp(integer(v), -kMaxZoom, kMaxZoom); }},
+        {"OpenInNewWindow", [&](const QString &v) { OpenInNewWindow = flag(v); }},
         // A template that is not installed loads nothing, but the button keeps its name, so
         // that saving the document again does not lose which template it asks for.
         {"Theme", [&](const QString &v) {
@@ -633,13 +643,18 @@ void cButton::LoadButton(const QString &xmlText)
 
     // Sibling steps, not indexes: an index walks the list again on every call.
     for (std::shared_ptr<XmlNode> child = root->FirstChild(); child; child = child->NextSibling()) {
-        std::shared_ptr<XmlNode> content = child->FirstChild();
-        if (!content)
+        const auto element = std::dynamic_pointer_cast<XmlElement>(child);
+        if (!element)
+            continue;
+        // All of a value's text, wherever comments or CDATA sections split it; a child
+        // without any leaves its field as it was.
+        const QString value = element->StringValue();
+        if (value.isEmpty())
             continue;
         const QString name = child->Name();
         for (const auto &[readerName, read] : readers) {
             if (name.compare(QLatin1String(readerName), Qt::CaseInsensitive) == 0) {
-                read(content->Value());
+                read(value);
                 break;
             }
         }

@@ -42,9 +42,11 @@ public:
     virtual std::shared_ptr<Picture> OutHTMLGetButton();
     // The image tag of the plain HTML export.
     virtual QString OutHTMLGet(const QString &imageName) const;
-    // The "button" element of the document, in an XML document of its own.
+    // The "button" element of the document, in an XML document of its own; its
+    // "OpenInNewWindow" child is written only when the option is set.
     virtual std::shared_ptr<XmlNode> OutXMLSave() const;
-    // Reads a "button" element's text into the fields and loads the template it names.
+    // Reads a "button" element's text into the fields and loads the template it names. A
+    // child's value is all the text below it (comments and processing instructions skipped).
     // Raises XmlException, before anything changes, when the text is not well-formed.
     virtual void LoadButton(const QString &xmlText);
 

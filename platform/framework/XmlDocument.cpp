@@ -4,7 +4,9 @@
 #include "XmlElement.h"
 #include "XmlTextNode.h"
 
+#include <QStringConverter>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <vector>
 
@@ -21,20 +23,73 @@ QDomDocument emptyDocument()
 // Deeper nesting than any real document has would exhaust the stack of the recursive DOM code.
 constexpr size_t kMaximumDepth = 1024;
 
+// Whether the bytes after a byte-order mark are well-formed UTF-16: whole code units, and
+// every surrogate in a pair.
+bool isUtf16(QByteArrayView bytes, bool bigEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    QString units(bytes.size() / 2, Qt::Uninitialized);
+    const auto *from = reinterpret_cast<const uchar *>(bytes.data());
+    for (qsizetype i = 0; i < units.size(); ++i)
+        units[i] = QChar(bigEndian ? qFromBigEndian<quint16>(from + 2 * i) : qFromLittleEndian<quint16>(from + 2 * i));
+    return QStringView(units).isValidUtf16();
+}
+
+// The stream reader replaces what it cannot decode in some encodings instead of stopping (an
+// odd last byte or a lone surrogate in UTF-16, a byte above 127 in US-ASCII), so the bytes are
+// decoded again strictly, in the encoding the reader takes: a byte-order mark's, else the
+// declared one, else UTF-16 when the first character has a zero byte, else UTF-8.
+void checkEncoding(const QByteArray &bytes, QStringView declared, const QXmlStreamReader &reader)
+{
+    QByteArray name = declared.toLatin1();
+    qsizetype mark = 0;
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")) {
+        name = bytes.startsWith("\xFE") ? "UTF-16BE" : "UTF-16LE";
+        mark = 2;
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        name = "UTF-8";
+    } else if (name.isEmpty()) {
+        name = bytes.size() < 2 || (bytes[0] != 0 && bytes[1] != 0) ? "UTF-8" : bytes[0] == 0 ? "UTF-16BE" : "UTF-16LE";
+    }
+    const auto encoding = QStringConverter::encodingForName(name.constData());
+    bool wellFormed = false;
+    if (encoding == QStringConverter::Utf16 || encoding == QStringConverter::Utf16LE
+        || encoding == QStringConverter::Utf16BE) {
+        // "UTF-16" without a mark: the order the first character shows.
+        const bool bigEndian = encoding == QStringConverter::Utf16BE
+                               || (encoding == QStringConverter::Utf16 && bytes.startsWith('\0'));
+        wellFormed = isUtf16(QByteArrayView(bytes).sliced(mark), bigEndian);
+    } else {
+        QStringDecoder decoder(name.constData());
+        // The decoder works when its result is taken, not before.
+        [[maybe_unused]] const QString text = decoder.decode(bytes);
+        wellFormed = decoder.isValid() && !decoder.hasError();
+    }
+    if (!wellFormed)
+        throw XmlException(QStringLiteral("The document's bytes are not valid %1").arg(QString::fromLatin1(name)),
+                           int(reader.lineNumber()), int(reader.columnNumber()));
+}
+
 // Builds the tree from QXmlStreamReader ourselves: that way a document type declaration
 // (and with it every external entity) is refused, and white-space-only text can be kept.
 // The nodes are the document's own, made in a fragment that is not yet part of it, so that
-// a failed parse leaves the document as it was and a good one needs no copy.
-QDomDocumentFragment parse(QDomDocument &document, const QString &text, bool keepWhitespace)
+// a failed parse leaves the document as it was and a good one needs no copy. bytes are what
+// the reader reads, when it reads bytes: they are checked against the encoding it finds.
+QDomDocumentFragment parse(QDomDocument &document, QXmlStreamReader &reader, bool keepWhitespace,
+                           const QByteArray *bytes = nullptr)
 {
     QDomDocumentFragment fragment = document.createDocumentFragment();
-    QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     std::vector<QDomNode> open{fragment};
     // Siblings often share a name: they share its text too, which saves a copy per element.
     QString name;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (bytes)
+                checkEncoding(*bytes, reader.documentEncoding(), reader);
+            break;
         case QXmlStreamReader::DTD:
             throw XmlException(QStringLiteral("Document type declarations are not accepted"),
                                int(reader.lineNumber()), int(reader.columnNumber()));
@@ -66,8 +121,12 @@ QDomDocumentFragment parse(QDomDocument &document, const QString &text, bool kee
             open.back().appendChild(document.createComment(reader.text().toString()));
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            open.back().appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                                         reader.processingInstructionData().toString()));
+            // QDom writes a line end after a processing instruction, which would change the
+            // text around it once the element is written and read again; inside an element
+            // it is left out (it adds nothing to the element's text).
+            if (open.size() == 1)
+                open.back().appendChild(document.createProcessingInstruction(
+                    reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()));
             break;
         case QXmlStreamReader::EntityReference:
             throw XmlException(QStringLiteral("Undeclared entity \"%1\"").arg(reader.name().toString()),
@@ -99,8 +158,20 @@ XmlDocument::XmlDocument(const QDomDocument &document) : XmlNode(document) {}
 
 void XmlDocument::LoadXml(const QString &text)
 {
+    QXmlStreamReader reader(text);
+    load(reader, nullptr);
+}
+
+void XmlDocument::LoadXml(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    load(reader, &bytes);
+}
+
+void XmlDocument::load(QXmlStreamReader &reader, const QByteArray *bytes)
+{
     QDomDocument document = node.toDocument();
-    const QDomDocumentFragment parsed = parse(document, text, PreserveWhitespace);
+    const QDomDocumentFragment parsed = parse(document, reader, PreserveWhitespace, bytes);
     // Replace the content in place, so that other wrappers of this document see it.
     while (!document.firstChild().isNull())
         document.removeChild(document.firstChild());

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 
+class QXmlStreamReader;
 class XmlElement;
 class XmlTextNode;
 
@@ -22,6 +23,9 @@ public:
     bool PreserveWhitespace = false;
 
     void LoadXml(const QString &text);
+    // Parses the bytes of a file in the encoding its byte-order mark or declaration names
+    // (UTF-8 without either); bytes not well-formed in it raise XmlException too.
+    void LoadXml(const QByteArray &bytes);
 
     std::shared_ptr<XmlElement> CreateElement(const QString &name);
     std::shared_ptr<XmlTextNode> CreateTextNode(const QString &text);
@@ -35,4 +39,7 @@ public:
     QString ToString() const override;
 
     QDomDocument DomDocument() const;
+
+private:
+    void load(QXmlStreamReader &reader, const QByteArray *bytes);
 };

@@ -41,6 +41,11 @@ QString XmlElement::AttributeValue(int index) const
     return index >= 0 && index < attributes.count() ? attributes.item(index).nodeValue() : QString();
 }
 
+QString XmlElement::StringValue() const
+{
+    return node.toElement().text();
+}
+
 QDomElement XmlElement::DomElement() const
 {
     return node.toElement();

@@ -18,6 +18,9 @@ public:
     // Name and value of the attribute at a 0-based index; empty out of range.
     QString AttributeName(int index) const;
     QString AttributeValue(int index) const;
+    // The text of every text and CDATA node below the element, in document order; comments
+    // and processing instructions add nothing.
+    QString StringValue() const;
 
     QDomElement DomElement() const;
 };

@@ -719,6 +719,51 @@ TEST_F(SettingsPanelTest, AnEditedDesignSavesReopensAndExportsAsEdited)
     EXPECT_EQ(read(again), read(path));
 }
 
+TEST_F(SettingsPanelTest, OpenInNewWindowIsSavedAndComesBackTicked)
+{
+    const auto tick = [](WNDMain &w) {
+        w.TabPanel1->SetValue(2);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w.chkNewWindow->Widget(), Qt::LeftButton, {}, {5, 10});
+    };
+    tick(*window);
+    ASSERT_TRUE(button().OpenInNewWindow);
+    // A size the popup does not list: showing the option on opening must not write the
+    // controls back into the button.
+    button().TextSize = 11;
+    const QString path = EditorFixture::NewFolder("documents") + "/blank.vmark";
+    const auto file = std::make_shared<FolderItem>(path);
+    window->SetFile(file);
+    window->FileSave_Action();
+    EXPECT_TRUE(EditorFixture::ReadFile(path).contains("<OpenInNewWindow>1</OpenInNewWindow></button>"));
+
+    auto opened = newWindow();
+    opened->RestoreItem(file);
+    ASSERT_EQ(dialogs->CountOf("MessageDialog"), 0);
+    EXPECT_TRUE(opened->chkNewWindow->Value());
+    EXPECT_TRUE(opened->ButtonEditor->MyButton->OpenInNewWindow);
+    EXPECT_EQ(opened->ButtonEditor->MyButton->TextSize, 11);
+    waitForUpdate();
+    EXPECT_FALSE(opened->Modified());
+    const QString exported = EditorFixture::NewFolder("css");
+    ButtonExport exporter(opened->ButtonEditor->MyButton, std::make_shared<FolderItem>(exported),
+                          ButtonExport::CSSButton, ButtonExport::PNG);
+    ASSERT_TRUE(exporter.Run()) << exporter.ErrorMessage().toStdString();
+    EXPECT_TRUE(EditorFixture::ReadFile(exported + "/TOLV Button/index.html").contains("target=\"_blank\""));
+
+    // Unticked, the document has no such child; reverting to it unticks the box again.
+    tick(*opened);
+    EXPECT_FALSE(opened->ButtonEditor->MyButton->OpenInNewWindow);
+    opened->FileSave_Action();
+    EXPECT_FALSE(EditorFixture::ReadFile(path).contains("OpenInNewWindow"));
+    tick(*opened);
+    ASSERT_TRUE(opened->chkNewWindow->Value());
+    opened->FileReverttoSaved_Action();
+    EXPECT_FALSE(opened->chkNewWindow->Value());
+    EXPECT_FALSE(opened->ButtonEditor->MyButton->OpenInNewWindow);
+    EXPECT_FALSE(opened->Modified());
+}
+
 TEST_F(SettingsPanelTest, MenuItemAccessorsAnswerTheItemsOfTheWindowsMenuBar)
 {
     const std::pair<const char *, std::function<std::shared_ptr<MenuItem>()>> rows[] = {

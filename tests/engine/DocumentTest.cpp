@@ -121,7 +121,7 @@ TEST(Document, RoundTripRestoresTheStoredFields)
         read.LoadButton(reread.DocumentElement()->FirstChild()->ToString());
         expectSameStoredFields(written, read);
         EXPECT_NE(read.LeftButtonPicture, nullptr);
-        EXPECT_FALSE(read.OpenInNewWindow);
+        EXPECT_TRUE(read.OpenInNewWindow);
         EXPECT_FALSE(read.shadowDrawShadow);
         EXPECT_EQ(read.shadowBlur, 0);
     }
@@ -131,6 +131,33 @@ TEST(Document, RoundTripRestoresTheStoredFields)
     const QString encoded = children(button.OutXMLSave())[5].second;
     EXPECT_EQ(encoded, EncodeBase64(longCaption, 76));
     EXPECT_GT(encoded.size(), 76);
+}
+
+TEST(Document, OpenInNewWindowIsOneMoreChildOnlyWhenSet)
+{
+    cButton button;
+    button.OpenInNewWindow = true;
+    const auto written = children(button.OutXMLSave());
+    ASSERT_EQ(written.size(), 18u);
+    EXPECT_EQ(written.back(), std::make_pair(QStringLiteral("OpenInNewWindow"), QStringLiteral("1")));
+
+    // Unset, the element is as before; a document without the child reads it unset.
+    button.OpenInNewWindow = false;
+    EXPECT_EQ(children(button.OutXMLSave()).size(), 17u);
+    const struct {
+        QString xml;
+        bool expected;
+    } cases[] = {
+        {element("<OpenInNewWindow>1</OpenInNewWindow>"), true},
+        {element("<openinnewwindow>1</openinnewwindow>"), true},
+        {element("<OpenInNewWindow>0</OpenInNewWindow>"), false},
+        {element("<align>1</align>"), false},
+    };
+    for (const auto &c : cases) {
+        cButton read;
+        read.LoadButton(c.xml);
+        EXPECT_EQ(read.OpenInNewWindow, c.expected) << c.xml.toStdString();
+    }
 }
 
 TEST(Document, WrittenDocumentIsWellFormedForAnIndependentParser)

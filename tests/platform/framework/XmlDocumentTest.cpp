@@ -112,3 +112,60 @@ TEST(XmlDocument, LoadingReplacesTheContentThatEveryWrapperSees)
     EXPECT_THROW(document.LoadXml(QStringLiteral("<!--only a comment-->")), XmlException);
     EXPECT_EQ(other->DocumentElement()->Name(), QStringLiteral("r"));
 }
+
+TEST(XmlDocument, BytesAreReadInTheirEncodingOrRefused)
+{
+    const auto utf16le = [](const QString &text) {
+        QByteArray bytes("\xFF\xFE");
+        for (const QChar c : text)
+            bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        return bytes;
+    };
+    const QString value = QString::fromUtf8("caf\u00e9 \U0001F389");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString value;
+    } read[] = {
+        {"UTF-8", "<r>" + value.toUtf8() + "</r>", value},
+        {"UTF-16", utf16le("<r>" + value + "</r>"), value},
+        {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>", QString::fromUtf8("caf\u00e9")},
+    };
+    for (const auto &c : read) {
+        SCOPED_TRACE(c.name);
+        XmlDocument document;
+        document.LoadXml(c.bytes);
+        EXPECT_EQ(document.DocumentElement()->StringValue(), c.value);
+    }
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } refused[] = {
+        {"UTF-16 cut in half a unit", utf16le("<r/>") + "\n"},
+        {"UTF-16 with half a pair", utf16le("<r>" + value.chopped(1) + "</r>")},
+        {"US-ASCII above 127", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?><r>caf\xE9</r>"},
+        {"bad UTF-8", "<r>caf\xE9</r>"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        XmlDocument document(QStringLiteral("<kept/>"));
+        try {
+            document.LoadXml(c.bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const XmlException &e) {
+            EXPECT_FALSE(e.Message.isEmpty());
+            EXPECT_GT(e.Line, 0);
+        }
+        EXPECT_EQ(document.DocumentElement()->Name(), QStringLiteral("kept"));
+    }
+}
+
+TEST(XmlDocument, StringValueIsAllTheTextBelowAnElement)
+{
+    XmlDocument document(QStringLiteral("<r>a<!--x-->b<?pi d?>c<![CDATA[<d>]]><e>f</e></r>"));
+    EXPECT_EQ(document.DocumentElement()->StringValue(), QStringLiteral("abc<d>f"));
+    // Written and read again, the element has the same text.
+    const XmlDocument again(document.DocumentElement()->ToString());
+    EXPECT_EQ(again.DocumentElement()->StringValue(), QStringLiteral("abc<d>f"));
+}
