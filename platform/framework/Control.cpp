@@ -83,6 +83,29 @@ void Control::SetVisible(bool value)
 {
     visible = value;
     applyGeometry();
+    applyEmbedded();
+}
+
+void Control::applyEmbedded()
+{
+    const ::Window *window = ParentWindow();
+    if (!window)
+        return;
+    for (int i = 0; i < window->ControlCount(); ++i) {
+        auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
+        if (inside && inside != this && inside->Parent() == this) {
+            inside->applyGeometry();
+            inside->applyEmbedded();
+        }
+    }
+}
+
+bool Control::containerShown() const
+{
+    for (const Control *container = Parent(); container; container = container->Parent())
+        if (!container->Visible())
+            return false;
+    return true;
 }
 
 void Control::SetEnabled(bool value)
@@ -95,6 +118,7 @@ void Control::SetEnabled(bool value)
 void Control::SetParent(Control *control)
 {
     parentControl = control;
+    applyGeometry();
 }
 
 void Control::SetFocus()
@@ -178,8 +202,9 @@ void Control::applyGeometry()
 {
     if (!widget)
         return;
-    // Logical geometry may be empty or negative; Qt shows what is left of it.
-    const bool shown = visible && width > 0 && height > 0;
+    // Logical geometry may be empty or negative; Qt shows what is left of it. A control in a
+    // hidden container is not shown (nor reached with Tab), whatever its own Visible says.
+    const bool shown = visible && width > 0 && height > 0 && containerShown();
     if (shown)
         widget->setGeometry(left, top, width, height);
     widget->setVisible(shown);

@@ -73,6 +73,9 @@ protected:
 
 private:
     void moveEmbedded(int64_t shiftX, int64_t shiftY);
+    // Shows or hides the controls embedded in this one as their containers say.
+    void applyEmbedded();
+    bool containerShown() const;
 
     QPointer<QWidget> widget;
     ControlPointer<Control> parentControl;
