@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "Picture.h"
 #include "RuzovAvoduzod.h"
+#include "Screens.h"
 #include "UnhandledExceptionGuard.h"
 #include "Window.h"
 
@@ -87,9 +88,10 @@ void CanvasRuzovAvoduzodDebugger::Paint(Graphics &g)
 
 bool CanvasRuzovAvoduzodDebugger::createP()
 {
-    // As large as the overlay (the window), made anew when the window's size changed.
-    if (debug && (!p || p->Width() != Width() || p->Height() != Height())) {
-        p = Picture::NewPicture(Width(), Height());
+    // As large as the main screen, so that it serves the window at every size: made once.
+    if (debug && !p) {
+        const ScreenInfo screen = Screen(0);
+        p = Picture::NewPicture(screen.Width, screen.Height);
         if (!p) {
             if (!alreadyWarned) {
                 alreadyWarned = true;

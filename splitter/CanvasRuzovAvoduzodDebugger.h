@@ -18,7 +18,7 @@ public:
     explicit CanvasRuzovAvoduzodDebugger(Window &parent);
     ~CanvasRuzovAvoduzodDebugger() override;
 
-    // The drawing surface, as large as the overlay; none until first needed.
+    // The drawing surface, as large as the main screen; none until first needed.
     std::shared_ptr<Picture> p;
     int lastWidth = 0;
     int lastHeight = 0;

@@ -156,7 +156,7 @@ bool RuzovAvoduzod::MouseDown(int x, int y)
 
 void RuzovAvoduzod::MouseDrag(int x, int y)
 {
-    moveDistance(isVertical ? x - mouseDownX : y - mouseDownY, false);
+    moveDistance(isVertical ? int64_t(x) - mouseDownX : int64_t(y) - mouseDownY, false);
     if (CanvasRuzovAvoduzodDebugger *overlay = debugCanvas)
         overlay->markSplitter(*this, MinLimit, MaxLimit, isVertical);
     if (OnMouseDrag)
@@ -166,7 +166,7 @@ void RuzovAvoduzod::MouseDrag(int x, int y)
 void RuzovAvoduzod::MouseUp(int x, int y)
 {
     if (DisableLiveDrag) {
-        const int distance = position() - positionAtMouseDown;
+        const int64_t distance = int64_t(position()) - positionAtMouseDown;
         if (OnMoved)
             OnMoved(distance);
         adjustAttachedControls(distance, false);
@@ -179,22 +179,21 @@ void RuzovAvoduzod::MouseUp(int x, int y)
         OnMouseUp(x, y);
 }
 
-void RuzovAvoduzod::moveDistance(int distance, bool resize)
+void RuzovAvoduzod::moveDistance(int64_t distance, bool resize)
 {
     if (MinLimit == kLimitNotDerived)
         MinLimit = 0;
-    // In 64 bits, so that no limit, offset or distance can overflow the sums below.
+    // In 64 bits, so that limits far apart and any offset or distance stay exact below.
     const int64_t pos = position();
     const int64_t minLimit = MinLimit, maxLimit = MaxLimit;
     const int64_t minOffset = MinLimitOffset, maxOffset = MaxLimitOffset;
     int64_t d = distance;
     if (resize && StayProportional) {
-        double wanted = double(minLimit) + double(maxLimit - minLimit) * proportionValue;
-        // Anywhere beyond a limit snaps or stops alike; bounding the target keeps an
-        // unbounded proportion finite before it becomes an integer.
-        const double low = double(std::min(minLimit, maxLimit)) - 1, high = double(std::max(minLimit, maxLimit)) + 1;
-        wanted = std::isnan(wanted) ? double(minLimit) : std::clamp(wanted, low, high);
-        d = RealToInteger(wanted - double(pos));
+        // A distance beyond 2^40 lies past every limit and zone edge on the same side as the
+        // unbounded one, so bounding it changes no decision below and keeps the sums exact.
+        constexpr double kFar = 0x1p40;
+        const double wanted = double(minLimit) + double(maxLimit - minLimit) * proportionValue - double(pos);
+        d = RealToInteger64(std::clamp(wanted, -kFar, kFar));
     } else {
         proportionValue = fractionOfRange(pos + d);
     }
@@ -228,7 +227,7 @@ void RuzovAvoduzod::moveDistance(int distance, bool resize)
 
     if (d == 0 && !resize)
         return;
-    const int moved = toInt32(d);
+    const int64_t moved = d;
     if (isVertical)
         SetLeft(toInt32(pos + d));
     else
@@ -250,10 +249,10 @@ void RuzovAvoduzod::setPosition(int newPosition)
 {
     if (warningIfNonAttached(QStringLiteral("setPosition")))
         return;
-    const int old = position();
-    moveDistance(toInt32(int64_t(newPosition) - old), false);
+    const int64_t old = position();
+    moveDistance(newPosition - old, false);
     if (DisableLiveDrag)
-        adjustAttachedControls(toInt32(int64_t(position()) - old), true);
+        adjustAttachedControls(position() - old, true);
     refreshDebugCanvas();
 }
 
@@ -480,7 +479,7 @@ bool RuzovAvoduzod::controlCommonlyHasEmbeddedControls(const Control &c)
 
 // ---- Re-placing attached controls ----
 
-void RuzovAvoduzod::adjustAttachedControls(int distance, bool resize)
+void RuzovAvoduzod::adjustAttachedControls(int64_t distance, bool resize)
 {
     const int P = position();
     const int W = isVertical ? Width() : Height();
@@ -501,7 +500,7 @@ void RuzovAvoduzod::adjustAttachedControls(int distance, bool resize)
             if (record.attachedControlShouldMove)
                 pos += distance;
             if (record.attachedControlShouldResize)
-                size += record.attachedControlBehind ? distance : -int64_t(distance);
+                size += record.attachedControlBehind ? distance : -distance;
         }
         if (size < 1 && c->Visible())
             c->SetVisible(false);

@@ -110,8 +110,9 @@ public:
     bool opening = false;
     ControlPointer<CanvasRuzovAvoduzodDebugger> debugCanvas;
 
-    // Raised after the splitter moved by distance pixels, before the controls follow.
-    std::function<void(int)> OnMoved;
+    // Raised after the splitter moved by distance pixels, before the controls follow (in
+    // 64 bits: limits may lie further apart than an int reaches).
+    std::function<void(int64_t)> OnMoved;
 
     // The Canvas events the splitter handles; each raises the window's event after it.
     void Close() override;
@@ -131,7 +132,7 @@ public:
     void resetPosition();
     void setPosition(int position);
     // Every move goes through here: resize is True for a window resize (from behave).
-    void moveDistance(int distance, bool resize);
+    void moveDistance(int64_t distance, bool resize);
     void setMaxAttachedControl(Control *c, bool onlyIfFurther);
     void setMinAttachedControl(Control *c, bool onlyIfFurther);
     void setAttachedControlMinSizeVisible(Control *c, int size);
@@ -158,7 +159,7 @@ public:
 
 private:
     void OpenRuzovAvoduzod();
-    void adjustAttachedControls(int distance, bool resize);
+    void adjustAttachedControls(int64_t distance, bool resize);
     int suggestMinSizeControlShouldBeVisible(const Control &c) const;
     bool suggestWhetherControlShouldResize(const Control &c) const;
     int suggestOffsetSizeForControl(const Control &c) const;

@@ -117,13 +117,19 @@ bool HIToolbar::Create(Window &window, const QString &identifier, const QString 
         HandleError(status);
         return false;
     }
-    // Attached: what follows no longer takes the toolbar away from the window.
-    for (const OSStatus status : {ShowHideWindowToolbar(&window, true, false),
-                                  ChangeWindowAttributes(&window, kWindowToolbarButtonAttribute, 0),
-                                  SetAutomaticControlDragTrackingEnabledForWindow(&window, true)}) {
-        if (status)
-            HandleError(status);
+    // Shown, with its button in the title bar, and drags tracked: each step only when the
+    // one before it succeeded.
+    OSStatus status = ShowHideWindowToolbar(&window, true, false);
+    if (!status)
+        status = ChangeWindowAttributes(&window, kWindowToolbarButtonAttribute, 0);
+    if (!status)
+        status = SetAutomaticControlDragTrackingEnabledForWindow(&window, true);
+    if (status) {
+        HandleError(status);
+        return false;
     }
+    // The toolbar works without its saved configuration being written out now: the
+    // owner hears of it, and the toolbar is kept.
     if (!SynchronizePreferences())
         HandleError(kSynchronizeFailed);
     return true;
@@ -280,8 +286,13 @@ void HIToolbar::TriggerEvent(int32_t kind)
 void HIToolbar::addItem(const QString &identifier, const std::function<OSStatus(HIToolbarItemRef)> &add)
 {
     HIToolbarItem item(identifier);
-    // An item the system could not make is refused: there is nothing to add.
-    if (!item.Handle() || !CreateItem(item))
+    // An item the system could not make is a failed addition: there is nothing to offer
+    // the owner, and the system's status says why.
+    if (!item.Handle()) {
+        HandleError(item.CreationStatus());
+        return;
+    }
+    if (!CreateItem(item))
         return;
     if (const OSStatus status = add(item.Handle()))
         HandleError(status);

@@ -63,11 +63,10 @@ public:
     static int32_t kAutoSavesConfig() { return kHIToolbarAutoSavesConfig; }
 
     // Makes the system toolbar with automatic saving of its configuration, installs its
-    // handlers, joins the live toolbars, attaches it to the window and shows it, and adds
-    // the window's toolbar button. Until the toolbar is attached, a failed step raises
-    // Error and answers False, and what was done before it stays. Once it is attached the
-    // answer is True: later failures (showing it, the window's settings, writing the saved
-    // configurations out, kSynchronizeFailed) are reported through Error alone.
+    // handlers, joins the live toolbars, attaches it to the window and shows it, adds the
+    // window's toolbar button and turns on drag tracking. The first failed step raises
+    // Error and answers False; what was done before it stays. Only a failure to write the
+    // saved configurations out is reported (Error kSynchronizeFailed) with the answer True.
     bool Create(Window &window, const QString &identifier, const QString &applicationIdentifier);
     // Adds the identifier to the allowed ones unless an equal one (any letter case) is there.
     void RegisterToolbarItem(const QString &identifier);
@@ -98,8 +97,9 @@ public:
     // Raises the change event of a system notification kind: 5 ItemAdded, 6 ItemRemoved,
     // 7 DisplayModeChanged, 8 DisplaySizeChanged, 9 LayoutChanged; others nothing.
     void TriggerEvent(int32_t kind);
-    // Makes an item for the identifier and raises OnItemCreated; only an accepted item
-    // that the system made is added. The item's reference is given back either way.
+    // Makes an item for the identifier and raises OnItemCreated; only an accepted item is
+    // added. An item the system could not make raises Error with the system's status and
+    // is not offered to the owner. The item's reference is given back either way.
     void AppendItem(const QString &identifier);
     void InsertItem(int index, const QString &identifier);
     void RemoveItem(int index);

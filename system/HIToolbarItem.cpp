@@ -34,6 +34,7 @@ HIToolbarItem::HIToolbarItem(const QString &identifier)
     const CFString name(identifier);
     HIToolbarItemRef made = nullptr;
     if (const OSStatus status = HIToolbarItemCreate(referenceOf(name), kHIToolbarItemNoAttributes, &made)) {
+        pCreationStatus = status;
         HandleError(status);
         return;
     }

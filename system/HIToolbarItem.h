@@ -29,6 +29,8 @@ public:
     // Exactly as given when the item was made.
     QString Identifier();
     HIToolbarItemRef Handle() const { return pHandle; }
+    // The system's status when it could not make the item; noErr otherwise.
+    OSStatus CreationStatus() const { return pCreationStatus; }
 
     // The short tag (tool tip) and the long one (status text), kept here as assigned even
     // when the system refused them.
@@ -85,4 +87,5 @@ private:
     QString pLongHelpTag;
     HIToolbarItemRef pHandle = nullptr;
     bool pOwned = false;
+    OSStatus pCreationStatus = noErr;
 };

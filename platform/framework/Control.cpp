@@ -5,6 +5,9 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <limits>
+
 Control::Control(::Window &parent, QWidget *controlWidget) : WindowControl(&parent), widget(controlWidget)
 {
     if (widget) {
@@ -22,7 +25,7 @@ Control::~Control()
 
 void Control::SetLeft(int value)
 {
-    const int shift = value - left;
+    const int64_t shift = int64_t(value) - left;
     left = value;
     applyGeometry();
     moveEmbedded(shift, 0);
@@ -30,7 +33,7 @@ void Control::SetLeft(int value)
 
 void Control::SetTop(int value)
 {
-    const int shift = value - top;
+    const int64_t shift = int64_t(value) - top;
     top = value;
     applyGeometry();
     moveEmbedded(0, shift);
@@ -50,7 +53,7 @@ void Control::SetHeight(int value)
 
 void Control::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
 {
-    const int shiftX = newLeft - left, shiftY = newTop - top;
+    const int64_t shiftX = int64_t(newLeft) - left, shiftY = int64_t(newTop) - top;
     left = newLeft;
     top = newTop;
     width = newWidth;
@@ -59,8 +62,12 @@ void Control::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
     moveEmbedded(shiftX, shiftY);
 }
 
-void Control::moveEmbedded(int shiftX, int shiftY)
+void Control::moveEmbedded(int64_t shiftX, int64_t shiftY)
 {
+    // Places far out stop at the ends of the int range rather than wrap.
+    const auto shifted = [](int place, int64_t shift) {
+        return int(std::clamp<int64_t>(place + shift, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
     const ::Window *window = ParentWindow();
     if (!window || (shiftX == 0 && shiftY == 0))
         return;
@@ -68,7 +75,7 @@ void Control::moveEmbedded(int shiftX, int shiftY)
     for (int i = 0; i < window->ControlCount(); ++i) {
         auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
         if (inside && inside != this && inside->Parent() == this)
-            inside->SetBounds(inside->left + shiftX, inside->top + shiftY, inside->width, inside->height);
+            inside->SetBounds(shifted(inside->left, shiftX), shifted(inside->top, shiftY), inside->width, inside->height);
     }
 }
 
@@ -76,6 +83,29 @@ void Control::SetVisible(bool value)
 {
     visible = value;
     applyGeometry();
+    applyEmbedded();
+}
+
+void Control::applyEmbedded()
+{
+    const ::Window *window = ParentWindow();
+    if (!window)
+        return;
+    for (int i = 0; i < window->ControlCount(); ++i) {
+        auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
+        if (inside && inside != this && inside->Parent() == this) {
+            inside->applyGeometry();
+            inside->applyEmbedded();
+        }
+    }
+}
+
+bool Control::containerShown() const
+{
+    for (const Control *container = Parent(); container; container = container->Parent())
+        if (!container->Visible())
+            return false;
+    return true;
 }
 
 void Control::SetEnabled(bool value)
@@ -88,6 +118,7 @@ void Control::SetEnabled(bool value)
 void Control::SetParent(Control *control)
 {
     parentControl = control;
+    applyGeometry();
 }
 
 void Control::SetFocus()
@@ -171,8 +202,9 @@ void Control::applyGeometry()
 {
     if (!widget)
         return;
-    // Logical geometry may be empty or negative; Qt shows what is left of it.
-    const bool shown = visible && width > 0 && height > 0;
+    // Logical geometry may be empty or negative; Qt shows what is left of it. A control in a
+    // hidden container is not shown (nor reached with Tab), whatever its own Visible says.
+    const bool shown = visible && width > 0 && height > 0 && containerShown();
     if (shown)
         widget->setGeometry(left, top, width, height);
     widget->setVisible(shown);

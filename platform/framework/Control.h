@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 // The base of every control that the window shows. Geometry is logical, in window
@@ -71,7 +72,10 @@ protected:
     void applyGeometry();
 
 private:
-    void moveEmbedded(int shiftX, int shiftY);
+    void moveEmbedded(int64_t shiftX, int64_t shiftY);
+    // Shows or hides the controls embedded in this one as their containers say.
+    void applyEmbedded();
+    bool containerShown() const;
 
     QPointer<QWidget> widget;
     ControlPointer<Control> parentControl;

@@ -43,6 +43,14 @@ public:
                 painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
                 painter->drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                                   index.data().toString());
+                // A drawn cell covers the style's focus mark: the current row of a focused
+                // list is framed, so the keyboard's place shows.
+                if ((option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus()) {
+                    QPen pen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 2, Qt::DotLine);
+                    painter->setPen(pen);
+                    painter->setBrush(Qt::NoBrush);
+                    painter->drawRect(QRectF(cell).adjusted(1, 1, -1, -1));
+                }
                 return;
             }
         }

@@ -1,4 +1,5 @@
 #include "CoreGraphicsObjects.h"
+#include "HIToolboxObjects.h"
 
 #include <QByteArray>
 
@@ -48,7 +49,7 @@ void CGDataProviderRelease(CGDataProviderRef provider)
 CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef source, const CGFloat *, bool,
                                             CGColorRenderingIntent intent)
 {
-    if (!source)
+    if (!source || HIToolboxInternal::InjectedFailure("CGImageCreateWithPNGDataProvider"))
         return nullptr;
     auto *provider = CFObjectOfType<CGDataProviderObject>(source, CGTypeIDs::DataProvider,
                                                           "CGImageCreateWithPNGDataProvider");

@@ -735,3 +735,8 @@ void HIToolboxFailNextCall(const char *function, OSStatus status)
 {
     injectedFailures()[function] = status;
 }
+
+OSStatus HIToolboxInternal::InjectedFailure(const char *function)
+{
+    return injected(function);
+}

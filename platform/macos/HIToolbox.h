@@ -137,5 +137,7 @@ OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boole
 // block); it changes the toolbar as the user works and saves the configuration when done.
 OSStatus HIToolbarShowCustomizationDialog(HIToolbarRef toolbar);
 
-// For tests: the next call of the named function fails with status and does nothing.
+// For tests: the next call of the named function (a toolbar call, ChangeWindowAttributes, or
+// CGImageCreateWithPNGDataProvider, which then makes no image) fails with status and does
+// nothing.
 void HIToolboxFailNextCall(const char *function, OSStatus status);

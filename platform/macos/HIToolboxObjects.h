@@ -94,4 +94,7 @@ void PerformAction(HIToolbarItemRef item);
 OSStatus CustomizeFrontWindowToolbar();
 // The label of a standard item.
 QString StandardLabel(HIToolbarItemObject::Kind kind);
+// The status a test asked the named function to fail with, once (HIToolboxFailNextCall);
+// noErr otherwise.
+OSStatus InjectedFailure(const char *function);
 }

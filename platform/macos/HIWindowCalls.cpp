@@ -55,6 +55,8 @@ HIWindowStatus CollapseWindow(WindowRef window, bool collapse)
 
 HIWindowStatus ChangeWindowAttributes(WindowRef window, uint32_t setAttributes, uint32_t clearAttributes)
 {
+    if (const HIWindowStatus status = HIToolboxInternal::InjectedFailure("ChangeWindowAttributes"))
+        return status;
     if (!window)
         return kHIWindowParamErr;
     if (setAttributes & kWindowCollapseBoxAttribute)

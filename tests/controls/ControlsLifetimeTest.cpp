@@ -1,6 +1,5 @@
 #include "AdvancedSlider.h"
 #include "AngleWheel.h"
-#include "CFRuntime.h"
 #include "ControlsFixture.h"
 #include "DirectionController.h"
 #include "EnhancedPopup.h"
@@ -9,13 +8,18 @@
 #include "ScriptedDialogService.h"
 #include "SelectColorBevel.h"
 
+#include <QApplication>
+
 using ControlsLifetimeTest = ControlsFixture;
 
-TEST_F(ControlsLifetimeTest, UsedControlsLeaveNoCoreFoundationObjectAndNoWidgetBehind)
+TEST_F(ControlsLifetimeTest, UsedControlsLeaveNoWidgetTimerOrWindowBehind)
 {
     const auto dialogs = ScriptedDialogService::Install();
-    const long live = CFLiveObjectCount();
+    // Widgets, and every other object a control may hang on the window (timers, filters).
+    const auto objects = [this] { return int(window->Widget()->findChildren<QObject *>().size()); };
     const int widgets = int(window->ContentWidget()->findChildren<QWidget *>().size());
+    const int before = objects();
+    const int windows = int(QApplication::topLevelWidgets().size());
     {
         PlasticButtonClass button(*window);
         DirectionController pad(*window);
@@ -44,6 +48,7 @@ TEST_F(ControlsLifetimeTest, UsedControlsLeaveNoCoreFoundationObjectAndNoWidgetB
         EXPECT_GT(window->ContentWidget()->findChildren<QWidget *>().size(), widgets);
     }
     EXPECT_EQ(int(window->ContentWidget()->findChildren<QWidget *>().size()), widgets);
-    EXPECT_EQ(CFLiveObjectCount(), live);
+    EXPECT_EQ(objects(), before);
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows) << "a popup's menu goes with it";
     SetDialogService(nullptr);
 }

@@ -284,17 +284,28 @@ TEST_F(PlasticButtonTest, CaptionIsCentredInItsColourAndLightenedWhenDisabled)
     }
 }
 
-TEST_F(PlasticButtonTest, ATooNarrowButtonDrawsNoMiddleAndAnEmptyCaptionNoText)
+TEST_F(PlasticButtonTest, ATooNarrowButtonDrawsNoMiddle)
 {
-    for (const int width : {22, 21, 1}) {
+    // Without the right cap nothing covers the place where a middle of no width would begin.
+    useResourcesWithout({176});
+    const QColor tile = pixel(PBButtonMiddle(), 0, 12);
+    ASSERT_NE(tile, QColor(255, 255, 255));
+    for (const int width : {22, 21, 16, 12}) {
         SCOPED_TRACE(width);
         auto button = make(PlasticButtonClass::kWhole, PlasticButtonClass::kPush, width);
         ASSERT_TRUE(button->Backdrop());
         EXPECT_EQ(button->Backdrop()->Width(), width);
+        for (int x = PlasticButtonClass::kCapWidth; x < width; ++x)
+            EXPECT_NE(pixel(button->Backdrop(), x, 12), tile) << "x " << x;
     }
+}
+
+TEST_F(PlasticButtonTest, AnEmptyCaptionDrawsNoText)
+{
     auto plain = make(PlasticButtonClass::kMiddle, PlasticButtonClass::kPush, 40);
     auto worded = make(PlasticButtonClass::kMiddle, PlasticButtonClass::kPush, 40);
     worded->TextColor = RGB(255, 0, 0);
+    worded->TextSize = 30;
     worded->setCaption("");
     EXPECT_EQ(worded->Backdrop()->Image(), plain->Backdrop()->Image());
 }

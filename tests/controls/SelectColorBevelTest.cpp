@@ -1,12 +1,65 @@
 #include "ControlsFixture.h"
+#include "FolderItem.h"
 #include "ScriptedDialogService.h"
 #include "SelectColorBevel.h"
+#include "SpecialFolder.h"
 
 #include <QDir>
 #include <QPushButton>
-#include <QStandardPaths>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
+// The scripted picker, which also runs a check while it is open.
+class PickerWithCheck : public ScriptedDialogService
+{
+public:
+    std::function<void()> WhileOpen;
+
+    bool SelectColor(int &rgb, const QString &prompt) override
+    {
+        if (WhileOpen)
+            WhileOpen();
+        return ScriptedDialogService::SelectColor(rgb, prompt);
+    }
+};
+
+// The names of files made in (or moved into) the temporary folders while it exists, from
+// the kernel's own record: a file made and deleted at once is seen too.
+class TemporaryFilesWatch
+{
+public:
+    TemporaryFilesWatch() : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString &folder : {TemporaryFolder()->AbsolutePath(), QDir::tempPath()})
+            watching += inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0;
+    }
+    ~TemporaryFilesWatch() { close(fd); }
+    TemporaryFilesWatch(const TemporaryFilesWatch &) = delete;
+    TemporaryFilesWatch &operator=(const TemporaryFilesWatch &) = delete;
+
+    int watching = 0;
+
+    QStringList Made() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(fd, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                names << QString::fromUtf8(event->len ? event->name : "");
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd;
+};
+
 class SelectColorBevelTest : public ControlsFixture
 {
 protected:
@@ -22,7 +75,11 @@ protected:
     }
     ~SelectColorBevelTest() override { SetDialogService(nullptr); }
 
-    std::shared_ptr<ScriptedDialogService> dialogs = ScriptedDialogService::Install();
+    std::shared_ptr<PickerWithCheck> dialogs = [] {
+        auto service = std::make_shared<PickerWithCheck>();
+        SetDialogService(service);
+        return service;
+    }();
     std::unique_ptr<SelectColorBevel> swatch;
     int changes = 0;
 };
@@ -98,20 +155,40 @@ TEST_F(SelectColorBevelTest, AClickTellsOnlyANewPickedColour)
         SCOPED_TRACE(row.name);
         changes = 0;
         dialogs->ColorAnswers.push_back(row.answer);
-        bool pressedWhilePicking = false;
         dialogs->Calls.clear();
-        swatch->OnAction = [&] { pressedWhilePicking = true; };
+        int actions = 0;
+        swatch->OnAction = [&] { ++actions; };
+        bool pressedWhilePicking = false;
+        dialogs->WhileOpen = [&] { pressedWhilePicking = swatch->Value(); };
         click(swatch->Widget(), 20, 10);
         ASSERT_EQ(dialogs->CountOf("SelectColor"), 1);
+        EXPECT_EQ(actions, 1);
         EXPECT_EQ(swatch->GetColor(), row.after);
         EXPECT_EQ(changes, row.changes);
+        EXPECT_TRUE(pressedWhilePicking) << "pressed in while the picker is open";
         EXPECT_FALSE(swatch->Value()) << "up again after the picker";
-        EXPECT_TRUE(pressedWhilePicking);
         EXPECT_EQ(pixel(swatch->Icon(), 20, 5), row.after.ToQColor());
     }
 }
 
-TEST_F(SelectColorBevelTest, ColourTextsAndTheNoTemporaryFile)
+TEST_F(SelectColorBevelTest, NoFileIsMadeWhileAColourIsPickedAndShown)
+{
+    TemporaryFilesWatch watch;
+    ASSERT_GT(watch.watching, 0);
+    QStringList whilePicking;
+    dialogs->WhileOpen = [&] { whilePicking = watch.Made(); };
+    dialogs->ColorAnswers.push_back(0x336699);
+    click(swatch->Widget(), 20, 10);
+    swatch->SetColor(RGB(1, 2, 3));
+    swatch->SetBounds(10, 10, 70, 30);
+    swatch->SetColor(RGB(4, 5, 6));
+    EXPECT_EQ(swatch->GetColor(), RGB(4, 5, 6));
+    EXPECT_EQ(pixel(swatch->Icon(), 20, 5), QColor(4, 5, 6)) << "drawn";
+    EXPECT_EQ(whilePicking, QStringList());
+    EXPECT_EQ(watch.Made(), QStringList());
+}
+
+TEST_F(SelectColorBevelTest, ColourTextsAndDarkening)
 {
     swatch->SetColor(RGB(255, 8, 0));
     EXPECT_EQ(swatch->GetColorAsString(), "&hFF0800");
@@ -124,9 +201,6 @@ TEST_F(SelectColorBevelTest, ColourTextsAndTheNoTemporaryFile)
         swatch->SetColorFromString(shorter);
         EXPECT_EQ(swatch->GetColor(), RGB(0xAB, 0x0C, 0x0D)) << shorter.toStdString();
     }
-    // The swatch never passes through a file.
-    const QString temporary = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    EXPECT_TRUE(QDir(temporary).entryList({"Temp*"}, QDir::Files).isEmpty());
     Color c = RGB(255, 100, 255);
     SelectColorBevel::DarkenColorByPercent(0.8, c);
     EXPECT_EQ(c, RGB(204, 80, 204));

@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "Listbox.h"
 #include "Picture.h"
+#include "Screens.h"
 
 namespace {
 // The editor window's splitter over a window that holds an overlay, made last so that
@@ -22,6 +23,13 @@ protected:
         useEditorLimits(*split);
         split->OnOpen = [this] { split->attach(list); };
         overlay = &add<CanvasRuzovAvoduzodDebugger>(5, 5, 10, 10);
+        SetScreensForTesting({{0, 0, 1280, 800, 0, 0, 1280, 760}});
+    }
+
+    void TearDown() override
+    {
+        SplitterFixture::TearDown();
+        SetScreensForTesting({});
     }
 
     QColor pixel(int x, int y) const { return overlay->p->Image().pixelColor(x, y); }
@@ -46,11 +54,30 @@ TEST_F(Overlay, FitsItselfToTheWindowAndFollowsItsSize)
     EXPECT_EQ(overlay->boxHeight, 11);
     split->behave();
     ASSERT_NE(overlay->p, nullptr);
-    EXPECT_EQ(overlay->p->Width(), 750) << "as large as the window, not the screen";
+    const Picture *made = overlay->p.get();
+    EXPECT_EQ(QSize(made->Width(), made->Height()), QSize(1280, 800)) << "as large as the screen";
     window->SetWidth(900);
     EXPECT_EQ(overlay->Width(), 900);
     split->behave();
-    EXPECT_EQ(overlay->p->Width(), 900);
+    EXPECT_EQ(overlay->p.get(), made) << "made once, for every size of the window";
+    EXPECT_EQ(overlay->maxXdrawn, 200) << "cleared and drawn again";
+}
+
+TEST_F(SplitterFixture, AnOverlayThatOpensAfterItsSplitterStillGetsItsPicture)
+{
+    SetScreensForTesting({{0, 0, 1280, 800, 0, 0, 1280, 760}});
+    auto &split = add<RuzovAvoduzod>(143, 0, 16, 300);
+    split.Debug = true;
+    // Laid out with no size after the splitter: still 0 by 0 when the splitter's debug mode
+    // first clears it.
+    auto &late = add<CanvasRuzovAvoduzodDebugger>(0, 0, 0, 0);
+    open();
+    EXPECT_EQ(split.debugCanvas.get(), &late);
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 0) << "there is memory for it";
+    ASSERT_NE(late.p, nullptr);
+    EXPECT_EQ(late.p->Width(), 1280);
+    EXPECT_EQ(late.Width(), 520) << "fitted to the window once open";
+    SetScreensForTesting({});
 }
 
 TEST_F(Overlay, DrawsTheSplittersRangeZonesAndLabels)
@@ -151,8 +178,9 @@ TEST_F(Overlay, DebugModeFindsTheFirstOverlayOrWarns)
 TEST_F(Overlay, APictureThatCannotBeMadeWarnsOnce)
 {
     open();
+    // A screen too large for any picture.
+    SetScreensForTesting({{0, 0, 1 << 20, 1 << 20, 0, 0, 1 << 20, 1 << 20}});
     split->setDebug(true);
-    overlay->SetBounds(0, 0, 1 << 20, 1 << 20);
     overlay->clearP();
     overlay->clearP();
     EXPECT_EQ(overlay->p, nullptr);
@@ -160,7 +188,9 @@ TEST_F(Overlay, APictureThatCannotBeMadeWarnsOnce)
     EXPECT_EQ(dialogs->Calls.back().text,
               "CanvasRuzovAvoduzodDebugger can not be initialized.   Not enough available memory.");
     split->setPosition(100); // nothing to draw on: nothing happens
-    overlay->SetBounds(0, 0, 750, 341);
+    SetScreensForTesting({{0, 0, 800, 600, 0, 0, 800, 600}});
     overlay->clearP();
-    EXPECT_NE(overlay->p, nullptr) << "each clearing tries again";
+    ASSERT_NE(overlay->p, nullptr) << "each clearing tries again";
+    EXPECT_EQ(overlay->p->Width(), 800);
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 1);
 }

@@ -236,3 +236,122 @@ TEST_F(Dragging, EqualLimitsGiveProportionZeroAndNoUnboundedValueBecomesAPositio
         EXPECT_LE(split->position(), 500);
     }
 }
+
+namespace {
+// The steps of a move read straight from their description, in doubles (every position,
+// limit and zone edge here is exact in a double): where the splitter ends, whether it
+// snapped to an end, and the fraction it keeps.
+struct Move
+{
+    double position = 0;
+    bool atMin = false, atMax = false;
+    double proportion = 0;
+};
+
+struct Setting
+{
+    int position, minLimit, maxLimit, minOffset, maxOffset;
+    bool stopAtMin, stopAtMax, atMin, atMax, stayProportional;
+    double proportion;
+    int64_t distance;
+    bool resize;
+};
+
+Move describedMove(const Setting &s)
+{
+    const double pos = s.position, min = s.minLimit, max = s.maxLimit;
+    Move m{0, s.atMin, s.atMax, s.proportion};
+    double d = double(s.distance);
+    if (s.resize && s.stayProportional) {
+        const double wanted = min + (max - min) * s.proportion - pos;
+        d = std::isnan(wanted) ? 0 : std::round(wanted);
+    } else {
+        m.proportion = max == min ? 0.0 : (pos - min + d) / (max - min);
+    }
+    m.proportion = std::isnan(m.proportion) ? 0.0 : std::min(std::max(m.proportion, 0.0), 1.0);
+    if ((pos + d < min + s.minOffset / 2.0 || (m.atMin && s.resize)) && !s.stopAtMin) {
+        m.atMin = true;
+        d = min - pos;
+    } else {
+        m.atMin = false;
+        if (pos + d < min + s.minOffset)
+            d = min + s.minOffset - pos;
+    }
+    if ((max - s.maxOffset / 2.0 < pos + d || (m.atMax && s.resize)) && !s.stopAtMax) {
+        m.atMax = true;
+        d = max - pos;
+    } else {
+        m.atMax = false;
+        if (max - s.maxOffset < pos + d)
+            d = max - s.maxOffset - pos;
+    }
+    if (pos + d < min)
+        d = min - pos;
+    if (pos + d > max)
+        d = max - pos;
+    m.position = pos + d;
+    return m;
+}
+}
+
+TEST_F(SplitterFixture, EveryMoveFollowsTheStepsEvenWithLimitsFarApartOrInverted)
+{
+    auto &split = add<RuzovAvoduzod>(100, 0, 16, 300);
+    open();
+    // The splitter's far edge (16 on) still has to be a place the widget can have.
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max() - 16;
+    const auto check = [&](const Setting &s) {
+        split.SetLeft(s.position);
+        split.MinLimit = s.minLimit;
+        split.MaxLimit = s.maxLimit;
+        split.MinLimitOffset = s.minOffset;
+        split.MaxLimitOffset = s.maxOffset;
+        split.StopAtMinOffset = s.stopAtMin;
+        split.StopAtMaxOffset = s.stopAtMax;
+        split.atMinLimit = s.atMin;
+        split.atMaxLimit = s.atMax;
+        split.StayProportional = s.stayProportional;
+        split.proportionValue = s.proportion;
+        split.moveDistance(s.distance, s.resize);
+        const Move m = describedMove(s);
+        return split.position() == m.position && split.atMinLimit == m.atMin && split.atMaxLimit == m.atMax
+               && split.proportion() == m.proportion;
+    };
+
+    // The two faults first, by name.
+    EXPECT_TRUE(check({kLow, kLow, kHigh, 0, 0, false, false, false, false, true, 0.75, 0, true}))
+        << "limits about 2^32 apart: three quarters of the way, not 2^31 from the start";
+    EXPECT_EQ(split.position(), kLow + 3221225459) << "(2^32 - 17) * 0.75 on from the lower limit";
+    EXPECT_TRUE(check({200, 200, 100, 100, 0, false, false, false, false, true, -0.5, 0, true}))
+        << "MinLimit above MaxLimit with a negative proportion: no snap to MinLimit";
+    EXPECT_FALSE(split.atMinLimit);
+
+    // Then every combination of a grid around the edges.
+    const std::pair<int, int> limits[] = {{50, 200}, {0, 500}, {kLow, kHigh}, {-(1 << 30), kHigh}, {200, 50},
+                                          {100, 100}, {kHigh - 10, kLow + 10}};
+    const int positions[] = {kLow, -5000, 0, 143, 480, kHigh};
+    const int offsets[] = {0, 40, 300, -1000};
+    const double proportions[] = {-0.5, 0, 0.62, 1, 1.7, 1e300};
+    const int64_t distances[] = {-7000, -19, 0, 45, int64_t(kHigh) * 2};
+    QStringList wrong;
+    int cases = 0;
+    for (const auto &[minLimit, maxLimit] : limits)
+        for (const int position : positions)
+            for (const int minOffset : offsets)
+                for (const int maxOffset : {0, 40, -1000})
+                    for (const double proportion : proportions)
+                        for (const int64_t distance : distances)
+                            for (const int flags : {0, 1, 2, 3, 4, 5, 8, 12, 16, 19, 31}) {
+                                const bool resize = flags & 1, stay = flags & 2;
+                                const Setting s{position, minLimit, maxLimit, minOffset, maxOffset, bool(flags & 4),
+                                                bool(flags & 8), bool(flags & 16), bool(flags & 16), stay,
+                                                proportion, resize ? 0 : distance, resize};
+                                ++cases;
+                                if (!check(s) && wrong.size() < 10)
+                                    wrong << QStringLiteral("pos %1 limits %2..%3 offsets %4/%5 p %6 d %7 flags %8")
+                                                 .arg(position).arg(minLimit).arg(maxLimit).arg(minOffset)
+                                                 .arg(maxOffset).arg(proportion).arg(distance).arg(flags);
+                            }
+    EXPECT_GT(cases, 50000);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+}

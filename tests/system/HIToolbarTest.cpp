@@ -136,8 +136,8 @@ TEST_F(HIToolbarTest, CreateFailuresAreReportedWithTheSystemsStatus)
         bool live;
     };
     for (const Case &c : {Case{"HIToolbarCreate", false, false}, Case{"SetWindowToolbar", false, true},
-                          Case{"ShowHideWindowToolbar", true, true},
-                          Case{"SetAutomaticControlDragTrackingEnabledForWindow", true, true}}) {
+                          Case{"ShowHideWindowToolbar", false, true}, Case{"ChangeWindowAttributes", false, true},
+                          Case{"SetAutomaticControlDragTrackingEnabledForWindow", false, true}}) {
         SCOPED_TRACE(c.failing);
         errors.clear();
         toolbar->Destroy();
@@ -201,23 +201,29 @@ TEST_F(HIToolbarTest, OnlyItemsTheOwnerAcceptsAreAppended)
     EXPECT_EQ(onToolbar(), QStringList({"zero", "first"}));
     EXPECT_EQ(created, QStringList({"first", "refused", "zero"}));
 
-    // An item the system could not make is refused without asking the owner.
-    HIToolboxFailNextCall("HIToolbarItemCreate", -108);
-    toolbar->AppendItem("unmade");
-    EXPECT_EQ(created.size(), 3);
     toolbar->OnItemCreated = nullptr;
     toolbar->AppendItem("nobody");
     EXPECT_EQ(onToolbar(), QStringList({"zero", "first"}));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << "a refused item is no failure";
 
+    // An item the system could not make fails as a failed addition does, with the system's
+    // status, and is not offered to the owner.
+    toolbar->OnItemCreated = [this](HIToolbarItem &item) {
+        created << item.Identifier();
+        return true;
+    };
+    HIToolboxFailNextCall("HIToolbarItemCreate", -108);
+    toolbar->AppendItem("unmade");
+    HIToolboxFailNextCall("HIToolbarItemCreate", -109);
+    toolbar->InsertItem(0, "unmade too");
+    EXPECT_EQ(created.size(), 3);
     HIToolboxFailNextCall("HIToolbarAppendItem", -50);
-    toolbar->OnItemCreated = [](HIToolbarItem &) { return true; };
     toolbar->AppendItem("failing");
-    EXPECT_EQ(errors, std::vector<int32_t>({-50}));
+    EXPECT_EQ(errors, std::vector<int32_t>({-108, -109, -50}));
     toolbar->RemoveItem(0);
     toolbar->RemoveItem(5);
     EXPECT_EQ(onToolbar(), QStringList("first"));
-    EXPECT_EQ(errors, std::vector<int32_t>({-50, -50}));
+    EXPECT_EQ(errors, std::vector<int32_t>({-108, -109, -50, -50}));
 }
 
 TEST_F(HIToolbarTest, ItemsAreFoundByIdentifierAndAnUnlistableToolbarHasNone)
@@ -405,6 +411,7 @@ TEST_F(HIToolbarTest, PicturesBecomeImagesInMemory)
     item.SetImage(picture);
     auto *object = static_cast<HIToolbarItemObject *>(item.Handle());
     ASSERT_NE(object->image, nullptr);
+    const CGImageRef shown = object->image;
     const QImage image = CGImagePixels(object->image);
     EXPECT_EQ(image.size(), QSize(12, 7));
     EXPECT_EQ(qAlpha(image.pixel(1, 1)), 255);
@@ -416,9 +423,35 @@ TEST_F(HIToolbarTest, PicturesBecomeImagesInMemory)
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), "mine");
     EXPECT_THROW(item.SetImage(nullptr), NilObjectException);
-    // Bytes that are no PNG give no image, and the old one stays.
+    EXPECT_EQ(object->image, shown) << "a nil picture changes nothing";
+}
+
+TEST_F(HIToolbarTest, APictureThatGivesNoImageLeavesTheOldOne)
+{
+    HIToolbarItem item("com.example.item");
+    auto *object = static_cast<HIToolbarItemObject *>(item.Handle());
+    auto red = Picture::NewPicture(6, 6);
+    red->Graphics()->ForeColor = RGB(255, 0, 0);
+    red->Graphics()->FillRect(0, 0, 6, 6);
+    item.SetImage(red);
+    const CGImageRef shown = object->image;
+    ASSERT_NE(shown, nullptr);
+
+    // Bytes that are no PNG give no image.
     const CGDataProvider garbage(std::make_shared<MemoryBlock>(QByteArray("not a picture")));
     EXPECT_EQ(CGImageCreateWithPNGDataProvider(garbage.Handle(), nullptr, false, kCGRenderingIntentDefault), nullptr);
+    // A picture whose bytes give no image leaves the item's image as it was.
+    HIToolboxFailNextCall("CGImageCreateWithPNGDataProvider", -1);
+    item.SetImage(Picture::NewPicture(9, 3));
+    EXPECT_EQ(object->image, shown);
+    EXPECT_EQ(CGImagePixels(object->image).size(), QSize(6, 6));
+    EXPECT_EQ(qRed(CGImagePixels(object->image).pixel(2, 2)), 255);
+    // The system's refusal keeps it too.
+    HIToolboxFailNextCall("HIToolbarItemSetImage", -50);
+    item.SetImage(Picture::NewPicture(9, 3));
+    EXPECT_EQ(object->image, shown);
+    item.SetImage(Picture::NewPicture(9, 3));
+    EXPECT_EQ(CGImagePixels(object->image).size(), QSize(9, 3)) << "and a good picture replaces it";
 }
 
 TEST_F(HIToolbarTest, ImagesKeepTheirProviderAsLongAsTheyLive)
