@@ -223,10 +223,9 @@ bool ButtonExport::stageText(const QString &name, const QString &text, std::vect
                         .arg(file->AbsolutePath()));
     }
     // Written beside the file it replaces, which stays as it was until every text is written.
-    auto out = std::make_unique<QSaveFile>(file->AbsolutePath());
-    errno = 0;
-    if (!out->open(QIODevice::WriteOnly))
-        return fail(FileErrorText::CouldNotWrite(file, FolderItem::ErrorCodeFromErrno(errno ? errno : EIO)));
+    auto out = file->openReplacing();
+    if (!out)
+        return fail(FileErrorText::CouldNotWrite(file, file->LastErrorCode()));
     const QByteArray bytes = text.toUtf8();
     errno = 0;
     // A full disk may only say so when the data goes to the device.

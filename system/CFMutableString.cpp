@@ -54,8 +54,7 @@ void CFMutableString::Insert(int index, const std::shared_ptr<CFString> &s)
 {
     check("Insert");
     CFStringRef inserted = argument(s, "Insert");
-    if (index < 0 || index > CFStringGetLength(string()))
-        throw OutOfBoundsException();
+    CheckRange(string(), index, 0);
     CFStringInsert(string(), index, inserted);
 }
 

@@ -108,10 +108,12 @@ public:
     void SetLastErrorCode(int code);
     static int ErrorCodeFromErrno(int error);
 
+    // A write-then-rename file in place of this item, for a writer that commits it later
+    // (CommitSaveFile); nullptr (with LastErrorCode) when it cannot be made.
+    std::unique_ptr<class QSaveFile> openReplacing();
+
 private:
     std::shared_ptr<FolderItem> child(const QString &name, bool followLinks);
-    // A write-then-rename file in place of this item; nullptr (with LastErrorCode) when it cannot be made.
-    std::unique_ptr<class QSaveFile> openReplacing();
 
     QString path;
     bool followLinks = true;
