@@ -4,7 +4,6 @@
 #include "SaveFileCommit.h"
 #include "UnhandledExceptionGuard.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,15 +18,17 @@ namespace {
 int defaultTimeout = 30000;
 constexpr qint64 kReadPiece = 64 * 1024;
 
-// One manager for every socket; it lives with the application object, so replies that
-// were let go while no event loop runs any more are still freed at exit.
+// One manager for every socket, kept for the whole run. Every reply is freed when its
+// transfer ends (detach), so nothing waits for the manager's end. Ending it would stop Qt's
+// HTTP thread, which, depending on timing, leaves the objects of the transfers it served
+// behind, unreachable.
 QNetworkAccessManager &manager()
 {
-    static QPointer<QNetworkAccessManager> shared;
-    if (!shared) {
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
-        shared->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
+    static QNetworkAccessManager *const shared = [] {
+        auto *made = new QNetworkAccessManager;
+        made->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return made;
+    }();
     return *shared;
 }
 
@@ -93,6 +94,11 @@ int HTTPSocket::DefaultTimeout()
 void HTTPSocket::SetDefaultTimeout(int milliseconds)
 {
     defaultTimeout = milliseconds;
+}
+
+int HTTPSocket::RepliesHeld()
+{
+    return int(manager().findChildren<QNetworkReply *>().size());
 }
 
 void HTTPSocket::Get(const QString &url)

@@ -67,6 +67,8 @@ public:
     static constexpr qint64 kDefaultMaximumAnswerSize = 16 * 1024 * 1024;
     static int DefaultTimeout();
     static void SetDefaultTimeout(int milliseconds);
+    // Replies the network layer holds for all sockets: one per transfer under way.
+    static int RepliesHeld();
 
     // Events for subclasses. The defaults hand them to the std::function members below.
     virtual void Connected();
@@ -94,7 +96,7 @@ private:
     void raiseLater(std::function<void()> event);
 
     QByteArray formBody;
-    // Null once let go, or when the network manager freed it first (at the end of the run).
+    // Null once let go.
     QPointer<QNetworkReply> reply;
     QPointer<QTimer> timer;
     QString downloadPath;

@@ -3,7 +3,6 @@
 
 #include "../../services/peers/LoopbackPeer.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QTcpServer>
@@ -314,7 +313,7 @@ TEST_F(HTTPSocketTest, ADownloadIntoAFileStopsAtItsCap)
 // loop, which a process that ends next never takes.
 TEST_F(HTTPSocketTest, AnEndedTransferHoldsNoReply)
 {
-    const auto replies = [] { return QCoreApplication::instance()->findChildren<QNetworkReply *>().size(); };
+    const auto replies = [] { return HTTPSocket::RepliesHeld(); };
     for (const char *path : {"/new.plist", "/close"}) {
         SCOPED_TRACE(path);
         HTTPSocket socket;
