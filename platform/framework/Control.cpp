@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 Control::Control(::Window &parent, QWidget *controlWidget) : WindowControl(&parent), widget(controlWidget)
 {
@@ -68,15 +69,21 @@ void Control::moveEmbedded(int64_t shiftX, int64_t shiftY)
     const auto shifted = [](int place, int64_t shift) {
         return int(std::clamp<int64_t>(place + shift, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
-    const ::Window *window = ParentWindow();
-    if (!window || (shiftX == 0 && shiftY == 0))
+    if (shiftX == 0 && shiftY == 0)
         return;
     // The controls embedded in this one keep their place inside it, at any depth.
-    for (int i = 0; i < window->ControlCount(); ++i) {
-        auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
-        if (inside && inside != this && inside->Parent() == this)
-            inside->SetBounds(shifted(inside->left, shiftX), shifted(inside->top, shiftY), inside->width, inside->height);
-    }
+    for (Control *inside : embedded())
+        inside->SetBounds(shifted(inside->left, shiftX), shifted(inside->top, shiftY), inside->width, inside->height);
+}
+
+std::vector<Control *> Control::embedded() const
+{
+    std::vector<Control *> found;
+    if (const ::Window *window = ParentWindow())
+        for (int i = 0; i < window->ControlCount(); ++i)
+            if (auto *inside = dynamic_cast<Control *>(window->ControlAt(i)); inside && inside != this && inside->Parent() == this)
+                found.push_back(inside);
+    return found;
 }
 
 void Control::SetVisible(bool value)
@@ -88,15 +95,9 @@ void Control::SetVisible(bool value)
 
 void Control::applyEmbedded()
 {
-    const ::Window *window = ParentWindow();
-    if (!window)
-        return;
-    for (int i = 0; i < window->ControlCount(); ++i) {
-        auto *inside = dynamic_cast<Control *>(window->ControlAt(i));
-        if (inside && inside != this && inside->Parent() == this) {
-            inside->applyGeometry();
-            inside->applyEmbedded();
-        }
+    for (Control *inside : embedded()) {
+        inside->applyGeometry();
+        inside->applyEmbedded();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The base of every control that the window shows. Geometry is logical, in window
 // coordinates, and may go to 0 or below without clamping (it reads back exactly what
@@ -72,6 +73,8 @@ protected:
     void applyGeometry();
 
 private:
+    // The controls whose container this one is (one level down).
+    std::vector<Control *> embedded() const;
     void moveEmbedded(int64_t shiftX, int64_t shiftY);
     // Shows or hides the controls embedded in this one as their containers say.
     void applyEmbedded();
