@@ -4,9 +4,7 @@
 #include "Localize.h"
 #include "RuntimeException.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
+#include <optional>
 
 namespace FileCommands {
 bool FileIsOK(const std::shared_ptr<FolderItem> &item) { return item && item->Exists(); }
@@ -34,10 +32,8 @@ bool CompareFiles(const std::shared_ptr<FolderItem> &first, const std::shared_pt
     if (!FileIsOK(first) || !FileIsOK(second))
         return false;
     // One file reached by two paths (a link, "..", a hard link) is one document.
-    struct stat one, other;
-    if (::stat(QFile::encodeName(first->AbsolutePath()).constData(), &one) == 0 &&
-        ::stat(QFile::encodeName(second->AbsolutePath()).constData(), &other) == 0)
-        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    if (const std::optional<bool> same = first->SameFileAs(*second))
+        return *same;
     if (first->MacVRefNum() != second->MacVRefNum())
         return false;
     if (first->MacDirID() != second->MacDirID())

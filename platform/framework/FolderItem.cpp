@@ -341,6 +341,14 @@ qint64 FolderItem::MacDirID() const
     return statOf(QFileInfo(path).path(), info) ? qint64(info.st_ino) : 0;
 }
 
+std::optional<bool> FolderItem::SameFileAs(const FolderItem &other) const
+{
+    struct stat one, another;
+    if (!statOf(path, one) || !statOf(other.path, another))
+        return std::nullopt;
+    return one.st_dev == another.st_dev && one.st_ino == another.st_ino;
+}
+
 std::unique_ptr<QSaveFile> FolderItem::openReplacing()
 {
     // QSaveFile writes to the end of a chain of links; an item that does not follow them refuses.

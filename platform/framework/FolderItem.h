@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TextOutputStream;
 class TextInputStream;
@@ -81,6 +82,9 @@ public:
     // The device of the item and the inode of the folder that holds it.
     qint64 MacVRefNum() const;
     qint64 MacDirID() const;
+    // Whether both name one file, links followed (a link, ".." or a hard link reach a file by
+    // another path): the same device and inode. Nothing when either cannot be looked at.
+    std::optional<bool> SameFileAs(const FolderItem &other) const;
 
     // Replacing writers: the text goes to a temporary file that replaces the item only
     // when the stream's Close succeeds; nullptr when it cannot be created. An item that
