@@ -183,8 +183,9 @@ TEST_F(DocumentVariantsTest, DocumentsNotWellFormedInTheirEncodingAreRefused)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(open(row.document).has_value());
-        if (row.xmllintRefuses)
+        if (row.xmllintRefuses) {
             EXPECT_FALSE(xmllintAccepts());
+        }
     }
 }
 

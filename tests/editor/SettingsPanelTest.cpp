@@ -267,8 +267,9 @@ TEST_F(SettingsPanelTest, EachControlChangesExactlyItsFieldAndTheRenderedPicture
         row.edit(*w);
         const auto after = editedFields(button());
         EXPECT_EQ(changedFields(before, after), QStringList{row.field});
-        if (row.value)
+        if (row.value) {
             EXPECT_EQ(after.value(row.field), row.value);
+        }
         EXPECT_TRUE(w->Modified());
         EXPECT_EQ(button().FinalButtonPicture->Image() != picture, row.rendersDifferently);
     }
