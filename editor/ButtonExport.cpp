@@ -27,8 +27,9 @@ const QString kHeadMarker = QStringLiteral("<!-- Replace meta tag -->");
 const QString kBodyMarker = QStringLiteral("<!-- Replace HTML tag -->");
 const float kPNGGamma = -1.0f;
 const int kJPEGQuality = 100;
-// Names tried for the image before giving up when other programs keep taking them.
-const int kImageNameAttempts = 1000;
+// Names tried for a new file (the image, a file set aside) before giving up when other
+// programs keep taking them.
+const int kFreeNameAttempts = 1000;
 
 // Creates the file only when nothing bears its name yet (a dangling link counts as taken),
 // so an image never replaces one that appeared since its name was chosen. Answers 0, or
@@ -127,14 +128,73 @@ bool ButtonExport::writeFiles()
     }
     if (!stageText(kPageName, page, texts))
         return false;
-    // Every text is on the disk by now: what is left is renaming them into place.
+    return placeTexts(texts);
+}
+
+bool ButtonExport::placeTexts(std::vector<StagedText> &texts)
+{
+    // Every text is on the disk by now. What each one replaces stays until all of them are in
+    // place, so that a rename refused halfway can still leave the folder as it was.
     for (StagedText &text : texts) {
-        if (const int error = CommitSaveFile(*text.out))
+        int error = setAside(text);
+        if (error == 0) {
+            error = placeText(*text.out);
+            text.placed = error == 0;
+        }
+        if (error != 0) {
+            putBack(texts);
             return fail(FileErrorText::CouldNotWrite(text.file, FolderItem::ErrorCodeFromErrno(error)));
+        }
+    }
+    for (StagedText &text : texts) {
+        if (!text.kept.isEmpty())
+            ::unlink(QFile::encodeName(text.kept).constData());
         text.file->SetMacType(QStringLiteral("TEXT"));
         text.file->SetMacCreator(QStringLiteral("WEBd"));
     }
     return true;
+}
+
+int ButtonExport::setAside(StagedText &text)
+{
+    if (!text.file->Exists())
+        return 0;
+    const QString path = text.file->AbsolutePath();
+    for (int attempt = 0; attempt < kFreeNameAttempts; ++attempt) {
+        // A hidden name of its own beside the file, reserved first so that nothing is replaced.
+        const QString kept = QStringLiteral("%1/.%2.kept%3")
+                                 .arg(exportFolder->AbsolutePath(), text.file->Name())
+                                 .arg(attempt == 0 ? QString() : QString::number(attempt));
+        const int error = reserve(kept);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return error;
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
+            const int renameError = errno;
+            ::unlink(QFile::encodeName(kept).constData());
+            return renameError;
+        }
+        text.kept = kept;
+        return 0;
+    }
+    return EEXIST;
+}
+
+void ButtonExport::putBack(std::vector<StagedText> &texts)
+{
+    for (StagedText &text : texts) {
+        const QByteArray path = QFile::encodeName(text.file->AbsolutePath());
+        if (!text.kept.isEmpty())
+            ::rename(QFile::encodeName(text.kept).constData(), path.constData());
+        else if (text.placed)
+            ::unlink(path.constData());
+    }
+}
+
+int ButtonExport::placeText(QSaveFile &text)
+{
+    return CommitSaveFile(text);
 }
 
 bool ButtonExport::HasTemplate(const cButton &b)
@@ -188,7 +248,7 @@ bool ButtonExport::makeExportFolder()
 bool ButtonExport::writeImage(const std::shared_ptr<Picture> &picture)
 {
     const QString extension = imageType == JPEG ? QStringLiteral("jpg") : QStringLiteral("png");
-    for (int attempt = 0; attempt < kImageNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kFreeNameAttempts; ++attempt) {
         imageFile = exportFolder->Child(button->GetFileName(exportFolder, extension));
         if (!imageFile)
             return fail(QStringLiteral("The image could not be named: %1.")
@@ -234,6 +294,6 @@ bool ButtonExport::stageText(const QString &name, const QString &text, std::vect
         out->cancelWriting();
         return fail(FileErrorText::CouldNotWrite(file, FolderItem::ErrorCodeFromErrno(error)));
     }
-    texts.push_back({file, std::move(out)});
+    texts.push_back({file, std::move(out), QString(), false});
     return true;
 }

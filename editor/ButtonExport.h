@@ -13,8 +13,9 @@ class cButton;
 // Writes a button's web files into the sub-folder "TOLV Button" of a chosen folder: the
 // image (PNG or JPEG), "index.html" and, for a CSS button, "tolv_style.css". The export
 // stops at the first file that cannot be written and says which file and why; a stopped
-// export leaves the folder as it found it (the texts replace their old files only once all
-// of them are written, and the new image and folder are removed again).
+// export leaves the folder as it found it (the texts go into place only once all of them
+// are written, the files they replace are set aside until every text is in place and are
+// put back on a failure, and the new image and folder are removed again).
 class ButtonExport
 {
 public:
@@ -36,6 +37,7 @@ public:
 
     ButtonExport(std::shared_ptr<cButton> button, std::shared_ptr<FolderItem> chosenFolder, Kind kind,
                  ImageType imageType);
+    virtual ~ButtonExport() = default;
 
     // True when every file was written; otherwise ErrorMessage says what failed.
     bool Run();
@@ -45,6 +47,11 @@ public:
     std::shared_ptr<FolderItem> ExportFolder() const { return exportFolder; }
     std::shared_ptr<FolderItem> ImageFile() const { return imageFile; }
 
+protected:
+    // Renames a written text into place: 0, or the errno of the failure (the text is then
+    // not in place).
+    virtual int placeText(QSaveFile &text);
+
 private:
     bool fail(const QString &message);
     bool canRender();
@@ -53,11 +60,16 @@ private:
     struct StagedText {
         std::shared_ptr<FolderItem> file;
         std::unique_ptr<QSaveFile> out;
+        QString kept;        // where the file it replaces waits while the texts go into place
+        bool placed = false; // the text has its name
     };
 
     bool writeFiles();
     bool writeImage(const std::shared_ptr<Picture> &picture);
     bool stageText(const QString &name, const QString &text, std::vector<StagedText> &texts);
+    bool placeTexts(std::vector<StagedText> &texts);
+    int setAside(StagedText &text);
+    void putBack(std::vector<StagedText> &texts);
 
     std::shared_ptr<cButton> button;
     std::shared_ptr<FolderItem> chosenFolder;

@@ -5,6 +5,7 @@
 #include "DropShadow.h"
 #include "FileCommands.h"
 #include "FolderItem.h"
+#include "FontList.h"
 #include "Graphics.h"
 #include "Picture.h"
 #include "ProductSettings.h"
@@ -179,19 +180,16 @@ constexpr int64_t kMaxKeptBackground = 4 * 1024 * 1024;
 // The CSS font families for the caption: the named one; the face that draws it here when that
 // is another (a missing font, or one the system stands in for), so that a browser on this
 // system uses the face the editor shows; and the generic family of that face, so that a
-// browser without either falls back to a face of the same kind.
+// browser without either falls back to a face of the same kind. Families go by the names a
+// browser knows, without the foundry that the font list may add.
 QString fontFamilies(const QString &named, const QFont &font)
 {
-    const QFontInfo face(font);
-    const QString used = face.family();
-    QString families = QStringLiteral("'") + WebText::CssString(named) + QStringLiteral("', ");
-    if (!used.isEmpty() && used.compare(named, Qt::CaseInsensitive) != 0)
+    const QString name = FontFamilyName(named);
+    const QString used = FontFamilyName(QFontInfo(font).family());
+    QString families = QStringLiteral("'") + WebText::CssString(name) + QStringLiteral("', ");
+    if (!used.isEmpty() && used.compare(name, Qt::CaseInsensitive) != 0)
         families += QStringLiteral("'") + WebText::CssString(used) + QStringLiteral("', ");
-    if (face.fixedPitch())
-        return families + QStringLiteral("monospace");
-    if (used.contains(QLatin1String("Serif"), Qt::CaseInsensitive) && !used.contains(QLatin1String("Sans"), Qt::CaseInsensitive))
-        return families + QStringLiteral("serif");
-    return families + QStringLiteral("sans-serif");
+    return families + GenericFontFamily(font);
 }
 
 // The caption's font settings, as a render draws the caption.

@@ -2,6 +2,7 @@
 
 #include "ButtonExport.h"
 #include "FolderItem.h"
+#include "FontList.h"
 #include "Picture.h"
 #include "TestFolders.h"
 #include "cButton.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,12 @@ TEST(BrowserTest, ExportedPageShowsWhatTheEditorShows)
     for (const QString &name : QDir(source).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(source + "/" + name, glossy + "/" + name));
 
+    // A serif face that the font list names with its foundry, as it does where two foundries
+    // make the family.
+    const QStringList qualified = FontList().filter(QRegularExpression("^Nimbus Roman \\[.*\\]$"));
+    ASSERT_FALSE(qualified.isEmpty()) << "the URW base fonts are installed with two foundries each";
+    const QString qualifiedSerif = qualified.first();
+
     const struct {
         const char *name;
         std::function<void(cButton &)> change;
@@ -173,6 +181,7 @@ TEST(BrowserTest, ExportedPageShowsWhatTheEditorShows)
         {"zoom 1.5, left", [](cButton &b) { b.Zoom = 75; b.Align = 1; }},
         {"overflowing caption", [](cButton &b) { b.Caption = "A caption much wider than this button"; }},
         {"missing font", [](cButton &b) { b.TextFont = "No Such Font VM"; b.Align = 3; b.Bold = true; }},
+        {"font list entry with its foundry", [&](cButton &b) { b.TextFont = qualifiedSerif; b.Caption = "Contact Us"; }},
     };
     std::vector<std::shared_ptr<cButton>> buttons;
     QStringList pages;

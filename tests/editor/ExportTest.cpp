@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -69,6 +71,15 @@ std::map<QString, QByteArray> snapshot(const QString &folder)
             items[name] = read(info.filePath());
     }
     return items;
+}
+
+// A file with the bytes, in a folder made when missing.
+void file(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
 }
 
 class ExportTest : public ::testing::Test
@@ -164,6 +175,9 @@ TEST_F(ExportTest, SecondExportKeepsTheFirstImage)
     EXPECT_EQ(read(exportPath + "/click_here!.png"), first);
     EXPECT_TRUE(QFile::exists(exportPath + "/click_here!_1.png"));
     EXPECT_TRUE(read(exportPath + "/tolv_style.css").contains("click_here!_1.png"));
+    // Nothing else is left beside them, not even a hidden file.
+    EXPECT_EQ(QDir(exportPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              QStringList({"click_here!.png", "click_here!_1.png", "index.html", "tolv_style.css"}));
 }
 
 // A button whose chosen image name is taken by someone else before the image is written.
@@ -231,8 +245,9 @@ TEST_F(ExportTest, StopsAtTheFirstFileThatCannotBeWrittenAndSaysWhy)
         QString message;
         EXPECT_FALSE(run(c.kind, ButtonExport::PNG, &message));
         EXPECT_TRUE(message.contains(c.messagePart)) << message.toStdString();
-        if (QFileInfo(exportPath).isDir())
+        if (QFileInfo(exportPath).isDir()) {
             EXPECT_EQ(exported(), c.left);
+        }
     }
     // The plain file named like the export folder is left alone.
     QDir(chosen).removeRecursively();
@@ -336,8 +351,25 @@ TEST_F(ExportTest, FullDiskStopsAtTheFileThatDidNotFitAndKeepsTheOldOne)
     }
 }
 
-// An export stopped after it wrote some files (the image, a style sheet) takes them back:
-// what it made is removed, what it would have replaced is untouched.
+// An export whose page is refused its place after the style sheet took its own, as when the
+// system fails the second rename.
+class PageNotPlaced : public ButtonExport
+{
+public:
+    using ButtonExport::ButtonExport;
+
+protected:
+    int placeText(QSaveFile &text) override
+    {
+        return ++placed == 2 ? EIO : ButtonExport::placeText(text);
+    }
+
+private:
+    int placed = 0;
+};
+
+// An export stopped after it wrote some files (the image, a style sheet, even one already in
+// place) takes them back: what it made is removed, what it replaced is back byte for byte.
 TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
 {
     const QString outside = EditorFixture::NewFolder("outside");
@@ -345,13 +377,7 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
     {
         const char *what;
         std::function<void()> arrange;
-        ButtonExport::Kind kind;
-    };
-    const auto file = [](const QString &path, const QByteArray &bytes) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        bool pageRefusedItsPlace = false;
     };
     const Case cases[] = {
         {"the page is a link, after a new image and style sheet",
@@ -359,14 +385,21 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
              file(exportPath + "/tolv_style.css", "old sheet");
              file(exportPath + "/click_here!.png", "old image");
              QFile::link(outside + "/page.html", exportPath + "/index.html");
-         },
-         ButtonExport::CSSButton},
+         }},
         {"the style sheet is a link",
          [&] {
              QDir().mkpath(exportPath);
              QFile::link(outside + "/s.css", exportPath + "/tolv_style.css");
+         }},
+        {"the page refused its place, over an earlier export",
+         [&] {
+             file(exportPath + "/index.html", "old page");
+             file(exportPath + "/tolv_style.css", "old sheet");
+             file(exportPath + "/click_here!.png", "old image");
          },
-         ButtonExport::CSSButton},
+         true},
+        {"the page refused its place, in an empty export folder", [&] { QDir().mkpath(exportPath); }, true},
+        {"the page refused its place, in a folder the export made", [] {}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,9 +407,16 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
         QDir().mkpath(chosen);
         c.arrange();
         const auto before = snapshot(chosen);
-        EXPECT_FALSE(run(c.kind, ButtonExport::PNG));
+        const auto folder = std::make_shared<FolderItem>(chosen);
+        const auto exporter = c.pageRefusedItsPlace
+                                  ? std::make_unique<PageNotPlaced>(button, folder, ButtonExport::CSSButton, ButtonExport::PNG)
+                                  : std::make_unique<ButtonExport>(button, folder, ButtonExport::CSSButton, ButtonExport::PNG);
+        EXPECT_FALSE(exporter->Run());
         EXPECT_EQ(snapshot(chosen), before);
         EXPECT_TRUE(QDir(outside).isEmpty());
+        if (c.pageRefusedItsPlace) {
+            EXPECT_TRUE(exporter->ErrorMessage().contains("index.html")) << exporter->ErrorMessage().toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "EngineFixtures.h"
 
 #include "FolderItem.h"
+#include "FontList.h"
 #include "Picture.h"
 #include "ProductSettings.h"
 #include "Random.h"
@@ -122,6 +123,8 @@ TEST(WebOutput, StyleSheetVariants)
         {"the face itself", 2, 0, 0, false, false, 14, "Liberation Sans", "\tfont-family: 'Liberation Sans', sans-serif;\n"},
         {"a serif face", 2, 0, 0, false, false, 14, "Times New Roman", "\tfont-family: 'Times New Roman', 'Liberation Serif', serif;\n"},
         {"a fixed-pitch face", 2, 0, 0, false, false, 14, "Courier New", "\tfont-family: 'Courier New', 'Liberation Mono', monospace;\n"},
+        {"a serif face the font system gives no kind", 2, 0, 0, false, false, 14, "DejaVu Serif Condensed",
+         "\tfont-family: 'DejaVu Serif Condensed', serif;\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +144,40 @@ TEST(WebOutput, StyleSheetVariants)
         const QString part = QString::fromLatin1(c.part).replace(QStringLiteral("div.C"), QStringLiteral("div.") + className);
         EXPECT_TRUE(css.contains(part)) << visible(part) << "\n" << visible(css);
         EXPECT_FALSE(css.contains(QStringLiteral("padding-left")) && css.contains(QStringLiteral("padding-right")));
+    }
+}
+
+// Where several foundries make a family, the font list names each entry with its foundry
+// ("Nimbus Roman [urw]"); a browser knows only the family, and its kind comes from the face.
+TEST(WebOutput, FontListEntriesQualifiedByTheirFoundryNameTheFamily)
+{
+    const struct {
+        QString family;
+        QString generic;
+    } faces[] = {
+        {QStringLiteral("Nimbus Roman"), QStringLiteral("serif")},
+        {QStringLiteral("C059"), QStringLiteral("serif")},
+        {QStringLiteral("P052"), QStringLiteral("serif")},
+        {QStringLiteral("URW Bookman"), QStringLiteral("serif")},
+        {QStringLiteral("Nimbus Mono PS"), QStringLiteral("monospace")},
+        {QStringLiteral("Nimbus Sans"), QStringLiteral("sans-serif")},
+        {QStringLiteral("Z003"), QStringLiteral("cursive")},
+    };
+    for (const auto &face : faces) {
+        SCOPED_TRACE(face.family.toStdString());
+        const QStringList entries = FontList().filter(QRegularExpression(
+            QStringLiteral("^") + QRegularExpression::escape(face.family) + QStringLiteral(" \\[.*\\]$")));
+        EXPECT_FALSE(entries.isEmpty()) << "the URW base fonts are installed with two foundries each";
+        for (const QString &entry : entries) {
+            cButton button;
+            exportReady(button);
+            button.TextFont = entry;
+            QString className;
+            const QString css = button.OutCSSGet(className, QStringLiteral("b.png"));
+            const QString expected = QStringLiteral("\tfont-family: '%1', %2;\n").arg(face.family, face.generic);
+            EXPECT_TRUE(css.contains(expected)) << entry.toStdString() << "\n" << visible(css);
+            EXPECT_EQ(button.TextFont, entry) << "the design keeps the entry the user picked";
+        }
     }
 }
 
