@@ -25,6 +25,18 @@ void enable(const std::shared_ptr<MenuItem> &item)
     if (item)
         item->Enable();
 }
+
+// Whether a document window other than self has file as its document.
+bool heldByAnotherWindow(const DocumentWindow &self, const std::shared_ptr<FolderItem> &file)
+{
+    const Application *application = CurrentApplication();
+    for (int i = 0; application && i < application->WindowCount(); ++i) {
+        auto window = std::dynamic_pointer_cast<DocumentWindow>(application->WindowAt(i));
+        if (window && window.get() != &self && FileCommands::CompareFiles(window->File(), file))
+            return true;
+    }
+    return false;
+}
 }
 
 DocumentWindow::DocumentWindow()
@@ -36,6 +48,12 @@ DocumentWindow::DocumentWindow()
 QString DocumentWindow::kDocument()
 {
     return Localize::Lookup(QStringLiteral("DocumentWindow.kDocument"), QStringLiteral("Document"));
+}
+
+QString DocumentWindow::kOpenInAnotherWindow()
+{
+    return Localize::Lookup(QStringLiteral("DocumentWindow.kOpenInAnotherWindow"),
+                            QStringLiteral("The document was not saved: the file \"^0\" is open in another window."));
 }
 
 void DocumentWindow::HandleOpen()
@@ -144,6 +162,11 @@ bool DocumentWindow::AskSaveAs()
     auto file = dialog.ShowModalWithin(*this);
     if (!file)
         return true;
+    // Two windows on one file would each save over the other's design unseen.
+    if (heldByAnotherWindow(*this, file)) {
+        MsgBox(kOpenInAnotherWindow().replace(QLatin1String("^0"), file->AbsolutePath()));
+        return true;
+    }
     return !performSave(file);
 }
 

@@ -60,7 +60,8 @@ public:
     virtual void SetTitle();
     // True when the document was not saved (the save dialog was cancelled or the write failed).
     virtual bool Save();
-    // True when the document was not saved (cancelled or failed).
+    // True when the document was not saved (cancelled, failed, or refused because another
+    // window holds the chosen file).
     virtual bool AskSaveAs();
     // Reads the document into the window; on failure shows the open error and answers False.
     virtual bool RestoreItem(const std::shared_ptr<FolderItem> &file);
@@ -77,6 +78,9 @@ public:
 
     // "DocumentWindow.kDocument": the base of the numbered untitled name.
     static QString kDocument();
+    // "DocumentWindow.kOpenInAnotherWindow": a save refused because another window holds the
+    // chosen file, whose path stands for "^0".
+    static QString kOpenInAnotherWindow();
 
     // The untitled name fixed when the window opened.
     QString UntitledName() const { return pDocumentTypeString; }

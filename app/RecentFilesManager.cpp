@@ -1,5 +1,6 @@
 #include "RecentFilesManager.h"
 
+#include "FileCommands.h"
 #include "FolderItem.h"
 #include "MenuAccessors.h"
 #include "MenuItem.h"
@@ -25,10 +26,9 @@ int entryCount(const MenuItem &submenu)
 
 bool sameFile(const std::shared_ptr<FolderItem> &a, const std::shared_ptr<FolderItem> &b)
 {
-    if (a == b)
-        return true;
-    // A file chosen again in the open dialog is a new reference to the same path.
-    return a && b && a->AbsolutePath() == b->AbsolutePath();
+    // A file chosen again in the open dialog, or by another path to it, is a new reference to
+    // the same document.
+    return a == b || FileCommands::CompareFiles(a, b);
 }
 }
 

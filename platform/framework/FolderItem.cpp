@@ -343,10 +343,13 @@ qint64 FolderItem::MacDirID() const
 
 std::optional<bool> FolderItem::SameFileAs(const FolderItem &other) const
 {
-    struct stat one, another;
-    if (!statOf(path, one) || !statOf(other.path, another))
+    // By the resolved paths, not the inodes: two hard links are two names, and a save
+    // through one replaces only that name.
+    const QString one = QFileInfo(path).canonicalFilePath();
+    const QString another = QFileInfo(other.path).canonicalFilePath();
+    if (one.isEmpty() || another.isEmpty())
         return std::nullopt;
-    return one.st_dev == another.st_dev && one.st_ino == another.st_ino;
+    return one == another;
 }
 
 std::unique_ptr<QSaveFile> FolderItem::openReplacing()

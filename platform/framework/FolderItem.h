@@ -82,8 +82,9 @@ public:
     // The device of the item and the inode of the folder that holds it.
     qint64 MacVRefNum() const;
     qint64 MacDirID() const;
-    // Whether both name one file, links followed (a link, ".." or a hard link reach a file by
-    // another path): the same device and inode. Nothing when either cannot be looked at.
+    // Whether both name one file: the same path once symbolic links and ".." are resolved.
+    // Two hard links of a file are two names, so not the same. Nothing when either cannot
+    // be resolved (it does not exist, or cannot be looked at).
     std::optional<bool> SameFileAs(const FolderItem &other) const;
 
     // Replacing writers: the text goes to a temporary file that replaces the item only

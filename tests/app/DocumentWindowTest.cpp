@@ -261,8 +261,7 @@ TEST_F(DocumentWindowTest, OpeningAnOpenFileByAnotherPathBringsItsWindowForward)
               0);
     app.RestoreDocument(file, false);
     ASSERT_EQ(app.created.size(), 1u);
-    for (const QString &path : {folder + QStringLiteral("/link.vmark"), folder + QStringLiteral("/sub/../doc.vmark"),
-                                folder + QStringLiteral("/hard.vmark")}) {
+    for (const QString &path : {folder + QStringLiteral("/link.vmark"), folder + QStringLiteral("/sub/../doc.vmark")}) {
         SCOPED_TRACE(path.toStdString());
         auto other = open();
         app.RestoreDocument(std::make_shared<FolderItem>(path), false);
@@ -270,6 +269,11 @@ TEST_F(DocumentWindowTest, OpeningAnOpenFileByAnotherPathBringsItsWindowForward)
         EXPECT_EQ(app.WindowAt(0), app.created[0]);
         other->Close();
     }
+    // A hard link is a name of its own: a document in a window of its own.
+    app.RestoreDocument(std::make_shared<FolderItem>(folder + QStringLiteral("/hard.vmark")), false);
+    ASSERT_EQ(app.created.size(), 2u);
+    EXPECT_EQ(app.WindowAt(0), app.created[1]);
+    EXPECT_EQ(app.created[1]->Title(), QStringLiteral("hard.vmark"));
 }
 
 TEST_F(DocumentWindowTest, AttemptQuitCountsTheModifiedDocuments)

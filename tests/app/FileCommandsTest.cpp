@@ -54,7 +54,8 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
     auto otherFolder = makeFile(root + QStringLiteral("/y/doc.vmark"));
     auto otherCase = makeFile(root + QStringLiteral("/x/DOC.vmark"));
     auto missing = std::make_shared<FolderItem>(root + QStringLiteral("/x/missing.vmark"));
-    // The same file by other paths: a link to it, a link to its folder and back out, a hard link.
+    // The same file by other paths: a link to it, a link to its folder and back out. A hard
+    // link is another name, so another file.
     QFile::link(root + QStringLiteral("/x/doc.vmark"), root + QStringLiteral("/y/link.vmark"));
     auto linked = std::make_shared<FolderItem>(root + QStringLiteral("/y/link.vmark"));
     QFile::link(root + QStringLiteral("/x"), root + QStringLiteral("/y/folder"));
@@ -77,7 +78,7 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
         {one, linked, true, "a link to it"},
         {linked, one, true, "the file a link names"},
         {one, throughFolder, true, "through a linked folder"},
-        {hard, one, true, "a hard link"},
+        {hard, one, false, "a hard link"},
         {one, copy, false, "another file of the same contents"},
         {missing, missing, false, "a missing item, even with itself"},
         {one, nullptr, false, "nil"},

@@ -3,6 +3,7 @@
 #include "ButtonDocument.h"
 #include "ButtonStyleList.h"
 #include "DocumentItems.h"
+#include "EditField.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "FullFileSystem.h"
@@ -19,10 +20,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,18 @@ protected:
     }
 
     static QByteArray read(const QString &path) { return EditorFixture::ReadFile(path); }
+
+    // Types a new caption into the window, then presses the keys there.
+    static void typeThenPress(WNDMain &window, const QString &caption, QKeyCombination keys)
+    {
+        EditorFixture::TypeCaption(window, caption);
+        QTest::keyClick(window.txtCaption->Widget(), keys.key(), keys.keyboardModifiers());
+    }
+
+    static bool holds(const QString &path, const QString &caption)
+    {
+        return read(path).contains(caption.toUtf8().toBase64());
+    }
 
     QString folder;
 };
@@ -213,6 +229,92 @@ TEST_F(DocumentTest, SaveOnAFullDiskKeepsThePreviousDocumentAndSaysWhy)
     const QString message = dialogs->CallsOf("MsgBox")[0].text;
     EXPECT_TRUE(message.contains(path) && message.contains("No space left on device")) << message.toStdString();
     EXPECT_EQ(read(path), previous);
+}
+
+TEST_F(DocumentTest, ASaveOntoAFileThatAnotherWindowHoldsIsRefusedByAnyPath)
+{
+    constexpr QKeyCombination save = Qt::ControlModifier | Qt::Key_S;
+    constexpr QKeyCombination saveAs = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S;
+    constexpr QKeyCombination close = Qt::ControlModifier | Qt::Key_W;
+    const QString wide = folder + "/wide.vmark";
+    const auto holder = newWindow();
+    dialogs->FileAnswers = {wide};
+    typeThenPress(*holder, "Wide", saveAs);
+    ASSERT_EQ(holder->Title(), "wide.vmark");
+    ASSERT_TRUE(holds(wide, "Wide"));
+
+    QDir().mkpath(folder + "/sub");
+    ASSERT_TRUE(QFile::link(wide, folder + "/link.vmark"));
+    ASSERT_TRUE(QFile::link(folder, folder + "/sub/same"));
+    ASSERT_EQ(::link(QFile::encodeName(wide).constData(), QFile::encodeName(folder + "/hard.vmark").constData()), 0);
+    const struct
+    {
+        const char *road;
+        QString path;
+        QKeyCombination keys;
+        bool titled;
+        bool refused;
+    } cases[] = {
+        {"Save As of an untitled window", wide, saveAs, false, true},
+        {"first Save, through a link", folder + "/link.vmark", save, false, true},
+        // Save in the question before closing: the window stays open with its design.
+        {"Save on closing", wide, close, false, true},
+        {"Save As of a saved window, through a linked folder", folder + "/sub/same/wide.vmark", saveAs, true, true},
+        {"Save As, by a name with \"..\"", folder + "/sub/../wide.vmark", saveAs, true, true},
+        // A hard link is a name of its own: saving there leaves the open file as it was.
+        {"Save As onto a hard link", folder + "/hard.vmark", saveAs, false, false},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.road);
+        const auto window = newWindow();
+        const QString own = folder + QString("/own%1.vmark").arg(++made);
+        if (c.titled) {
+            dialogs->FileAnswers = {own};
+            typeThenPress(*window, "Own", saveAs);
+            ASSERT_EQ(window->Title(), QFileInfo(own).fileName());
+        }
+        dialogs->Calls.clear();
+        dialogs->FileAnswers = {c.path};
+        const bool closing = c.keys == close;
+        // "Save" in the question before closing, then "Replace".
+        dialogs->MessageDialogAnswers = {DialogService::Button::Action, DialogService::Button::Action};
+        if (!closing)
+            dialogs->MessageDialogAnswers.pop_front();
+        typeThenPress(*window, "Other", c.keys);
+        EXPECT_EQ(dialogs->CountOf("SaveFile"), 1);
+        EXPECT_EQ(dialogs->CountOf("MessageDialog"), closing ? 2 : 1) << "the dialog asked about replacing it";
+        EXPECT_FALSE(window->Closed());
+        EXPECT_TRUE(holds(wide, "Wide")) << "the open file keeps its design";
+        EXPECT_EQ(holder->Title(), "wide.vmark");
+        EXPECT_FALSE(holder->Modified());
+        EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Other");
+        if (!c.refused) {
+            EXPECT_EQ(dialogs->CountOf("MsgBox"), 0);
+            EXPECT_TRUE(holds(c.path, "Other"));
+            EXPECT_EQ(window->Title(), QFileInfo(c.path).fileName());
+            EXPECT_FALSE(window->Modified());
+            continue;
+        }
+        ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+        EXPECT_EQ(dialogs->CallsOf("MsgBox")[0].text,
+                  "The document was not saved: the file \"" + QDir::cleanPath(c.path) + "\" is open in another window.");
+        EXPECT_TRUE(window->Modified());
+        EXPECT_EQ(window->Title(), c.titled ? QFileInfo(own).fileName() : QString("Untitled Button"));
+        EXPECT_EQ(window->File() ? window->File()->AbsolutePath() : QString(), c.titled ? own : QString());
+        if (c.titled) {
+            EXPECT_TRUE(holds(own, "Own"));
+        }
+    }
+
+    // The window that holds the file saves over it as before.
+    dialogs->Calls.clear();
+    dialogs->FileAnswers = {wide};
+    dialogs->MessageDialogAnswers = {DialogService::Button::Action};
+    typeThenPress(*holder, "Wider", saveAs);
+    EXPECT_EQ(dialogs->CountOf("MsgBox"), 0);
+    EXPECT_TRUE(holds(wide, "Wider"));
+    EXPECT_FALSE(holder->Modified());
 }
 
 // A document's "button" element for a design.

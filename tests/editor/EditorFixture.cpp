@@ -4,12 +4,16 @@
 #include "MainBundle.h"
 #include "MenuBar1.h"
 #include "TestFolders.h"
+#include "EditField.h"
+#include "WNDMain.h"
 #include "cButton.h"
 #include "cButtonPreview.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,16 @@ std::shared_ptr<cButton> EditorFixture::NewButton()
     EXPECT_TRUE(button->SetTheme("Plain"));
     button->DrawButton();
     return button;
+}
+
+void EditorFixture::TypeCaption(WNDMain &window, const QString &caption)
+{
+    auto *field = static_cast<QLineEdit *>(window.txtCaption->Widget());
+    window.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, caption);
 }
 
 TestApplication::TestApplication()

@@ -12,6 +12,7 @@
 
 class cButton;
 class cButtonPreview;
+class WNDMain;
 
 // Small templates of solid pieces whose colours tell the state and the piece apart, in a
 // bundle of the test's own (its Resources are the built bundle's).
@@ -36,6 +37,9 @@ QByteArray ReadFile(const QString &path);
 // The new design ("Click Here!", Arial 14, width 150, zoom 50, centred) on the "Plain"
 // template, linked to an example page and rendered once.
 std::shared_ptr<cButton> NewButton();
+// Makes the window the active one and types a new caption into its field, as the user does;
+// the keyboard focus stays in the field, so keys pressed next go through the window's menus.
+void TypeCaption(WNDMain &window, const QString &caption);
 }
 
 // An application object for the editor: the document framework plus the template list.

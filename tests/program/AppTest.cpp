@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Date.h"
 #include "DocumentItems.h"
+#include "EditField.h"
 #include "FileType.h"
 #include "FolderItem.h"
 #include "TestFolders.h"
@@ -14,6 +15,7 @@
 #include "PrefsMenuItem.h"
 #include "RuntimeException.h"
 #include "ScriptedDialogService.h"
+#include "Startup.h"
 #include "WNDMain.h"
 #include "WNDReportIssue.h"
 #include "cButton.h"
@@ -322,6 +324,71 @@ TEST_F(AppTest, ALaterStartHandsItsDocumentsToTheRunningProgramAndEnds)
     QTest::qWait(200);
     EXPECT_EQ(app->WindowCount(), 2);
     EXPECT_EQ(app->FrontWindow(), writer);
+}
+
+
+TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsOwn)
+{
+    EditorFixture::MakeBundle({"One"});
+    app->LoadButtons();
+    Startup::ApplicationAddMenuHandlers();
+    const QString folder = EditorFixture::NewFolder("docs");
+    const QString original = folder + "/a.vmark";
+    const auto holds = [](const QString &path, const QByteArray &caption) {
+        return EditorFixture::ReadFile(path).contains(caption.toBase64());
+    };
+    const auto recent = [] {
+        QStringList names;
+        for (int i = 0; i < FileOpenRecent()->Count() - 2; ++i)
+            names << FileOpenRecent()->Item(i)->Text();
+        return names.join(", ").toStdString();
+    };
+    // File > Open from the keyboard of the window, answered by the open dialog.
+    const auto open = [&](WNDMain &from, const QString &path) {
+        dialogs->FileAnswers = {path};
+        QTest::keyClick(from.txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
+        return std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    };
+
+    app->NewDocument(false);
+    const auto first = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    EditorFixture::TypeCaption(*first, "First");
+    dialogs->FileAnswers = {original};
+    QTest::keyClick(first->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(first->Title(), "a.vmark");
+    QDir().mkpath(folder + "/sub");
+    ASSERT_TRUE(QFile::link(original, folder + "/link.vmark"));
+    ASSERT_TRUE(QFile::link(folder, folder + "/sub/same"));
+    ASSERT_EQ(::link(QFile::encodeName(original).constData(), QFile::encodeName(folder + "/hard.vmark").constData()), 0);
+
+    // Other paths to the same file bring its window forward.
+    for (const QString &path : {folder + "/link.vmark", folder + "/sub/same/a.vmark", folder + "/sub/../a.vmark"}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(open(*first, path), first);
+        EXPECT_EQ(app->WindowCount(), 1);
+    }
+
+    // The hard link is another name, so another document in a window of its own; its save
+    // reaches the file it names.
+    const auto hard = open(*first, folder + "/hard.vmark");
+    ASSERT_EQ(app->WindowCount(), 2);
+    ASSERT_NE(hard, first);
+    EXPECT_EQ(hard->Title(), "hard.vmark");
+    EXPECT_EQ(hard->ButtonEditor->MyButton->Caption, "First");
+    EXPECT_EQ(recent(), "hard.vmark, a.vmark");
+    EditorFixture::TypeCaption(*hard, "Hard");
+    QTest::keyClick(hard->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(hard->Modified());
+    EXPECT_TRUE(holds(folder + "/hard.vmark", "Hard"));
+    EXPECT_TRUE(holds(original, "First"));
+    EXPECT_EQ(first->Title(), "a.vmark");
+
+    // The recent list keeps one entry for a file, whatever path opened it.
+    first->Close();
+    const auto linked = open(*hard, folder + "/link.vmark");
+    ASSERT_EQ(app->WindowCount(), 2);
+    EXPECT_EQ(linked->Title(), "link.vmark");
+    EXPECT_EQ(recent(), "hard.vmark, a.vmark");
 }
 
 }
