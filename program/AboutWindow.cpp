@@ -8,6 +8,7 @@
 #include "HIWindowCalls.h"
 #include "Localize.h"
 #include "MBSKit.h"
+#include "MenuBar1.h"
 #include "Picture.h"
 #include "Resources.h"
 #include "RuntimeException.h"
@@ -62,6 +63,8 @@ AboutWindow::AboutWindow()
 {
     // A small window of its own, as About windows on this desktop are: no menu bar, and the
     // program's name in the title bar (an empty title would show the executable's name).
+    // The menus' keys work all the same: Ctrl+W closes it, Ctrl+Q quits.
+    SetMenuKeys(MenuBar1::Shared());
     SetWidth(284);
     SetHeight(365);
     SetTitle(ApplicationNameMBS());

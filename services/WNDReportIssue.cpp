@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Graphics.h"
 #include "InternetConfigMBS.h"
+#include "Localize.h"
 #include "MBSKit.h"
 #include "Picture.h"
 #include "RunningApplication.h"
@@ -10,6 +11,7 @@
 #include "RuntimeExceptionPlus.h"
 #include "StringFunctions.h"
 #include "SystemDescription.h"
+#include "WNDSubmit.h"
 #include "WebSettings.h"
 
 #include <QApplication>
@@ -117,6 +119,13 @@ WNDReportIssue::WNDReportIssue()
     StaticText3.OnOpen = [this] { StaticText3.sURL = WebSettings::SupportURL(); };
 }
 
+QString WNDReportIssue::kMailNotOpenedExpl()
+{
+    return Localize::Lookup(QStringLiteral("WNDReportIssue.kMailNotOpenedExpl"),
+                            QStringLiteral("Your description is still in the Report Issue window. You can try again "
+                                           "later, or copy it into an email of your own."));
+}
+
 QString WNDReportIssue::encodeURL(const QString &text)
 {
     return StringFunctions::EncodeURL(text);
@@ -153,12 +162,17 @@ void WNDReportIssue::askToSend(const RuntimeException &exception, const QString 
     const QString address = WebSettings::SupportMail();
     const QString subject = ApplicationNameMBS() + u' ' + RunningApplication::LongVersion() + QStringLiteral(" bug report");
 
-    ShowModal();
-
-    if (okayToSend) {
+    for (;;) {
+        ShowModal();
+        if (!okayToSend)
+            break;
         const QString body = ReportBody(exception, location);
-        ShowURL(QStringLiteral("mailto:") + encodeURL(address) + QStringLiteral("?subject=") + encodeURL(subject) +
-                QStringLiteral("&body=") + encodeURL(body));
+        const QString mail = QStringLiteral("mailto:") + encodeURL(address) + QStringLiteral("?subject=") +
+                             encodeURL(subject) + QStringLiteral("&body=") + encodeURL(body);
+        if (WNDSubmit::HandOverMail(mail, kMailNotOpenedExpl()))
+            break;
+        // Without a mail program the description would be lost with the window: it comes back.
+        okayToSend = false;
     }
     if (!Closed())
         Close();

@@ -22,10 +22,13 @@ public:
     WNDReportIssue();
 
     // Shows the window modally; when the user chooses "E-mail Report", composes the report
-    // of the exception and the location as a mailto: URL for the mail program. The window
-    // is closed before this returns.
+    // of the exception and the location as a mailto: URL for the mail program. When no mail
+    // program takes it, says so and shows the window again with its text. The window is
+    // closed before this returns.
     void askToSend(const RuntimeException &exception, const QString &location);
     void askToSend(const RuntimeException &exception);
+
+    static QString kMailNotOpenedExpl();
 
     static QString encodeURL(const QString &text);
     static QString typeOfCPU(int32_t code);

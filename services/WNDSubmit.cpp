@@ -276,11 +276,17 @@ void WNDSubmit::SendByEmailMsg()
                          QStringLiteral("?subject=") + StringFunctions::EncodeURL(subject) + QStringLiteral("&body=") +
                          StringFunctions::EncodeURL(mailBody(date));
     // Without a mail program the report would be lost with the window: it stays open.
-    if (!ShowURL(mail)) {
-        MsgBox(kBetaMailNotOpened() + EndOfLine() + EndOfLine() + kBetaMailNotOpenedExpl());
+    if (!HandOverMail(mail, kBetaMailNotOpenedExpl()))
         return;
-    }
     Close();
+}
+
+bool WNDSubmit::HandOverMail(const QString &mailto, const QString &whereTheTextIs)
+{
+    if (ShowURL(mailto))
+        return true;
+    MsgBox(kBetaMailNotOpened() + EndOfLine() + EndOfLine() + whereTheTextIs);
+    return false;
 }
 
 void WNDSubmit::CloseEvent()

@@ -41,6 +41,10 @@ public:
     // or, when no mail program takes it, says so and stays open.
     void SendByEmailMsg();
 
+    // Hands a mailto: URL to the user's mail program. When none takes it, tells the user so,
+    // with whereTheTextIs as the explanation, and answers False: the caller keeps the text.
+    static bool HandOverMail(const QString &mailto, const QString &whereTheTextIs);
+
     // The fields posted by Send, in their order.
     QList<QPair<QString, QString>> FormFields(const QString &date) const;
 

@@ -24,11 +24,12 @@ std::vector<MenuBarView *> &views()
 }
 }
 
-MenuBarView::MenuBarView(std::shared_ptr<MenuBar> barModel, QWidget *windowWidget)
-    : model(std::move(barModel)), window(windowWidget), bar(new QMenuBar(windowWidget))
+MenuBarView::MenuBarView(std::shared_ptr<MenuBar> barModel, QWidget *windowWidget, bool shown)
+    : model(std::move(barModel)), window(windowWidget), bar(shown ? new QMenuBar(windowWidget) : nullptr)
 {
     // Linux shows the bar inside each window, never as a global bar.
-    bar->setNativeMenuBar(false);
+    if (bar)
+        bar->setNativeMenuBar(false);
     views().push_back(this);
     QCoreApplication::instance()->installEventFilter(this);
     rebuild();
@@ -61,6 +62,13 @@ void MenuBarView::Sync()
 void MenuBarView::rebuild()
 {
     builtGeneration = model ? model->Generation() : 0;
+    if (bar)
+        rebuildMenus();
+    rebuildShortcuts();
+}
+
+void MenuBarView::rebuildMenus()
+{
     // Top-level menus: rebuilt only when the list of menus itself changed, so
     // a menu that is open stays alive.
     const auto actions = bar->actions();
@@ -85,7 +93,10 @@ void MenuBarView::rebuild()
         for (int i = 0; i < model->Count(); ++i)
             actions[i]->setText(model->Item(i)->Text());
     }
+}
 
+void MenuBarView::rebuildShortcuts()
+{
     for (QShortcut *shortcut : shortcuts)
         delete shortcut;
     shortcuts.clear();

@@ -16,13 +16,15 @@ class QWidget;
 // Shows a menu model in a window's QMenuBar. Menus are filled when they are
 // about to show (after the application's menu update); shortcuts are
 // window-wide QShortcuts that run the menu update before dispatching.
+// Without a bar (shown False) the view gives the window the model's shortcuts alone.
 class MenuBarView : public QObject
 {
     Q_OBJECT
 public:
-    MenuBarView(std::shared_ptr<MenuBar> model, QWidget *window);
+    MenuBarView(std::shared_ptr<MenuBar> model, QWidget *window, bool shown = true);
     ~MenuBarView() override;
 
+    // nullptr for a view without a bar.
     QMenuBar *Bar() const { return bar; }
     // Rebuilds the bar's menus and shortcuts when the model changed.
     void Sync();
@@ -38,6 +40,8 @@ protected:
 private:
     bool ownsKey(const QKeySequence &keys) const;
     void rebuild();
+    void rebuildMenus();
+    void rebuildShortcuts();
     void fill(QMenu *menu, const std::shared_ptr<MenuItem> &item);
     void choose(const std::weak_ptr<MenuItem> &item);
 

@@ -221,10 +221,14 @@ QString QtDialogService::SystemVersion()
 QString QtDialogService::ProcessorName()
 {
     QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
-    if (cpuinfo.open(QIODevice::ReadOnly))
-        if (const QString model = ModelName(QString::fromUtf8(cpuinfo.readAll())); !model.isEmpty())
-            return model;
-    return QSysInfo::currentCpuArchitecture();
+    return ProcessorNameOf(cpuinfo.open(QIODevice::ReadOnly) ? QString::fromUtf8(cpuinfo.readAll()) : QString());
+}
+
+QString QtDialogService::ProcessorNameOf(const QString &cpuinfo)
+{
+    // Many ARM systems name no model.
+    const QString model = ModelName(cpuinfo);
+    return model.isEmpty() ? QSysInfo::currentCpuArchitecture() : model;
 }
 
 QString QtDialogService::ModelName(const QString &cpuinfo)

@@ -25,4 +25,6 @@ public:
     QString ProcessorName() override;
     // The first "model name" of a "/proc/cpuinfo" text; empty when it has none.
     static QString ModelName(const QString &cpuinfo);
+    // The processor a "/proc/cpuinfo" text names: its model name, else the architecture.
+    static QString ProcessorNameOf(const QString &cpuinfo);
 };

@@ -522,6 +522,15 @@ void Window::SetMenuBar(std::shared_ptr<::MenuBar> bar)
     deliverSize();
 }
 
+void Window::SetMenuKeys(std::shared_ptr<::MenuBar> bar)
+{
+    if (menuBar)
+        SetMenuBar(nullptr);
+    menuView.reset();
+    if (widget && bar)
+        menuView = std::make_unique<MenuBarView>(std::move(bar), widget.get(), false);
+}
+
 void Window::SetToolbarView(QWidget *view)
 {
     if (!widget || widget->toolbar == view)

@@ -96,6 +96,9 @@ public:
 
     std::shared_ptr<::MenuBar> GetMenuBar() const { return menuBar; }
     void SetMenuBar(std::shared_ptr<::MenuBar> bar);
+    // The keyboard shortcuts of a menu bar's items, dispatched as the shown bar's are, for a
+    // window that shows no bar (GetMenuBar stays nullptr).
+    void SetMenuKeys(std::shared_ptr<::MenuBar> bar);
 
     // The window's toolbar: a bar between the menu bar and the content, which keeps its
     // height when the bar comes or goes (the window grows or shrinks by it). The view

@@ -4,6 +4,8 @@
 #include "Picture.h"
 #include "cButton.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -343,11 +345,45 @@ TEST(Render, ShadowGivesTheSizeAndKeepsTheButtonCentredUnlessTooLargeToMake)
     }
 }
 
-TEST(Render, SameAsDrawingEveryPieceInTurn)
+namespace {
+
+// How a picture shows: its pixels with 255 - mask as alpha, premultiplied, so that a pixel
+// nobody sees compares equal whatever colour it keeps.
+QImage shown(Picture &picture)
 {
-    // Half-transparent pieces of uneven widths: the render must equal the plain algorithm,
-    // each piece laid down with its mask (its own colour wherever it shows at all, its mask
-    // replacing the picture's), tiles last.
+    QImage image = picture.Image().convertToFormat(QImage::Format_ARGB32);
+    const QImage &mask = picture.Mask()->Image();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 255 - mask.constScanLine(y)[x]);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Where two pictures of the same size first differ; empty when they do not.
+QString firstDifference(const QImage &expected, const QImage &actual)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != actual.pixel(x, y))
+                return QStringLiteral("(%1, %2): expected %3, got %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(actual.pixel(x, y), 8, 16, QLatin1Char('0'));
+    return QString();
+}
+
+}
+
+TEST(Render, LooksAsThePiecesLaidDownOneOverTheOther)
+{
+    // Half-transparent pieces of uneven widths, laid down by Qt's painter: each piece replaces
+    // what lies under it, its transparency included; caps first, then the tiles. The right cap,
+    // higher than the tile, is cut off at the bottom.
     const std::shared_ptr<Picture> left = solid(7, 12, RGB(200, 10, 10), 90);
     const std::shared_ptr<Picture> middle = columns(12, {RGB(10, 200, 10), RGB(10, 150, 60), RGB(60, 10, 150)});
     QImage &middleMask = middle->Mask()->Image();
@@ -356,28 +392,22 @@ TEST(Render, SameAsDrawingEveryPieceInTurn)
             middleMask.scanLine(y)[x] = uchar((x * 70 + y * 13) % 256);
     const std::shared_ptr<Picture> right = solid(5, 14, RGB(10, 10, 200), 30);
     for (const int width : {40, 11, 3, 100}) {
+        SCOPED_TRACE(width);
         cButton button;
         button.ButtonWidth = width;
         setPieces(button, left, middle, right);
         button.DrawButton();
 
-        std::shared_ptr<Picture> expected = Picture::NewPicture(width, 12, 32);
-        const auto draw = [&](const std::shared_ptr<Picture> &piece, int x) {
-            for (int py = 0; py < std::min(piece->Height(), 12); ++py)
-                for (int px = 0; px < piece->Width(); ++px) {
-                    if (x + px < 0 || x + px >= width)
-                        continue;
-                    const int grey = piece->Mask()->Image().constScanLine(py)[px];
-                    if (grey != 255)
-                        expected->Image().setPixel(x + px, py, piece->Image().pixel(px, py));
-                    expected->Mask()->Image().scanLine(py)[x + px] = uchar(grey);
-                }
-        };
-        draw(left, 0);
-        draw(right, width - 5);
+        QImage expected(width, 12, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, shown(*left));
+        painter.drawImage(width - 5, 0, shown(*right));
         for (int x = 6; x <= width - 5; x += 3)
-            draw(middle, x);
-        EXPECT_EQ(difference(*expected, *button.FinalButtonPicture), QString()) << "width " << width;
+            painter.drawImage(x, 0, shown(*middle));
+        painter.end();
+        EXPECT_EQ(firstDifference(expected, shown(*button.FinalButtonPicture)), QString());
     }
 }
 

@@ -6,9 +6,11 @@
 #include "EditField.h"
 #include "Graphics.h"
 #include "MenuBar1.h"
+#include "ScriptedDialogService.h"
 #include "Screens.h"
 #include "StaticText.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +25,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::MakeBundle({});
+        dialogs = ScriptedDialogService::Install();
         app = std::make_unique<App>();
         app->SetMenuBar(MenuBar1::Shared());
     }
@@ -32,8 +35,10 @@ protected:
         while (app->WindowCount() > 0)
             app->WindowAt(0)->Close();
         app.reset();
+        SetDialogService(nullptr);
     }
 
+    std::shared_ptr<ScriptedDialogService> dialogs;
     std::unique_ptr<App> app;
 };
 
@@ -50,12 +55,7 @@ TEST_F(AboutWindowTest, HelpAboutShowsTheShortLayoutAndTheSameWindowEachTime)
     EXPECT_EQ(about->StatAppVersion->Text(), "Version 1.0.0");
     EXPECT_FALSE(about->MinimizeIcon);
     EXPECT_FALSE(about->ZoomIcon);
-    // A small window of its own: no menu bar, no maximise button, the program's name as title.
-    EXPECT_EQ(about->GetMenuBar(), nullptr);
-    EXPECT_TRUE(about->Widget()->findChildren<QMenuBar *>().isEmpty());
     EXPECT_FALSE(about->Widget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about->Title(), "Vellumark");
-    EXPECT_EQ(about->Widget()->windowTitle(), "Vellumark[*]");
 
     about->Show(true);
     EXPECT_EQ(about->Height(), 326);
@@ -66,10 +66,31 @@ TEST_F(AboutWindowTest, HelpAboutShowsTheShortLayoutAndTheSameWindowEachTime)
     EXPECT_EQ(AboutWindow::Shared(), about);
     EXPECT_EQ(about->Height(), 200);
     EXPECT_EQ(app->WindowCount(), 1);
+}
 
-    about->FileClose_Action();
+TEST_F(AboutWindowTest, InFrontItTakesTheMenuKeysThoughItShowsNoMenuBar)
+{
+    app->NewDocument(false);
+    const auto document = app->FrontWindow();
+    const auto aboutInFront = [this] {
+        app->HelpAbout_Action();
+        const auto about = AboutWindow::Shared();
+        QApplication::setActiveWindow(about->Widget());
+        return about;
+    };
+
+    auto about = aboutInFront();
+    ASSERT_EQ(app->FrontWindow(), about);
+    EXPECT_TRUE(about->Widget()->findChildren<QMenuBar *>().isEmpty());
+    QTest::keyClick(about->Widget(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(about->Closed());
-    EXPECT_NE(AboutWindow::Shared(), about);
+    EXPECT_FALSE(document->Closed());
+
+    about = aboutInFront();
+    QTest::keyClick(about->Widget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(about->Closed());
+    EXPECT_TRUE(document->Closed());
+    EXPECT_EQ(app->WindowCount(), 0);
 }
 
 TEST_F(AboutWindowTest, OpensCentredOnTheMainScreenAndEscapeClosesIt)

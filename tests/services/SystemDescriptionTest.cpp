@@ -80,7 +80,7 @@ TEST_F(SystemQueries, AnswersOfTheSystemAndTheirAbsence)
     EXPECT_EQ(SystemDescription::GetCPU(), "");
 }
 
-TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsNamed)
+TEST(SystemDescriptionOnThisSystem, VersionHasThreeParts)
 {
     SetDialogService(nullptr);
     // Three parts of one digit after the first, or the system's own text when a part has more.
@@ -88,8 +88,4 @@ TEST(SystemDescriptionOnThisSystem, VersionHasThreePartsAndTheProcessorIsNamed)
                     .match(SystemDescription::GetSystem())
                     .hasMatch())
         << SystemDescription::GetSystem().toStdString();
-    // The model the system reports, or at least the architecture.
-    const QString cpu = SystemDescription::GetCPU();
-    EXPECT_FALSE(cpu.isEmpty());
-    EXPECT_NE(cpu, "unknown");
 }

@@ -83,6 +83,34 @@ TEST_F(ProblemReport, CancelAndTheCloseBoxSendNothing)
     }
 }
 
+TEST_F(ProblemReport, AReportThatNoMailProgramTakesComesBackWithItsText)
+{
+    dialogs->ShowURLSucceeds = false;
+    int shown = 0;
+    QString textShownAgain;
+    report(errorWithStack({}), "Unknown Source", [&](WNDReportIssue &window) {
+        if (++shown == 1) {
+            window.bodyFld.SetText("I chose Export");
+        } else {
+            // A mail program is there now: the same report, sent again.
+            textShownAgain = window.bodyFld.Text();
+            dialogs->ShowURLSucceeds = true;
+        }
+        window.ok.Push();
+    });
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(textShownAgain, "I chose Export");
+    const auto boxes = dialogs->CallsOf("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text, "Your Email Program Could Not Be Opened\n\nYour description is still in the Report "
+                                  "Issue window. You can try again later, or copy it into an email of your own.");
+    const auto urls = shownURLs();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls.at(1), urls.at(0));
+    EXPECT_TRUE(DecodeMailto(urls.at(1))["body"].toString().endsWith("Description: I chose Export"));
+    EXPECT_TRUE(closedAfterwards);
+}
+
 TEST_F(ProblemReport, BodyLines)
 {
     auto window = NewWindow<WNDReportIssue>();

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -245,8 +246,10 @@ TEST(DialogServiceTest, QtMessageBoxesAreTitledWithTheProgramsName)
     EXPECT_EQ(titles, (QStringList{"Vellumark", "Vellumark", "Save Changes?"}));
 }
 
-TEST(DialogServiceTest, ProcessorIsTheModelNameOfTheSystemsProcessorList)
+TEST(DialogServiceTest, ProcessorIsTheModelNameOfTheSystemsProcessorListElseTheArchitecture)
 {
+    const QString architecture = QSysInfo::currentCpuArchitecture();
+    ASSERT_FALSE(architecture.isEmpty());
     const struct {
         const char *what, *cpuinfo, *model;
     } cases[] = {
@@ -254,10 +257,20 @@ TEST(DialogServiceTest, ProcessorIsTheModelNameOfTheSystemsProcessorList)
                  "model name\t: Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz\nstepping\t: 10\n\n"
                  "processor\t: 1\nmodel name\t: Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz\n",
          "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz"},
-        {"a board that names no model", "processor\t: 0\nBogoMIPS\t: 108.00\nCPU implementer\t: 0x41\n", ""},
+        {"a 32-bit ARM board", "processor\t: 0\nmodel name\t: ARMv7 Processor rev 4 (v7l)\nBogoMIPS\t: 38.40\n"
+                               "Hardware\t: BCM2835\nModel\t\t: Raspberry Pi 3 Model B Rev 1.2\n",
+         "ARMv7 Processor rev 4 (v7l)"},
+        {"a board that names no model", "processor\t: 0\nBogoMIPS\t: 108.00\nCPU implementer\t: 0x41\n"
+                                        "Model\t\t: Raspberry Pi 4 Model B Rev 1.4\n", ""},
+        {"an older 64-bit ARM kernel", "Processor\t: AArch64 Processor rev 4 (aarch64)\nprocessor\t: 0\n", ""},
         {"an empty model name", "model name\t:\nflags\t\t: fpu\n", ""},
-        {"nothing", "", ""},
+        {"nothing (the list could not be read)", "", ""},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(QtDialogService::ModelName(QString::fromUtf8(c.cpuinfo)), c.model) << c.what;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cpuinfo = QString::fromUtf8(c.cpuinfo);
+        EXPECT_EQ(QtDialogService::ModelName(cpuinfo), c.model);
+        // Without a model name: the architecture, never the empty text or "unknown".
+        EXPECT_EQ(QtDialogService::ProcessorNameOf(cpuinfo), *c.model ? QString::fromUtf8(c.model) : architecture);
+    }
 }
