@@ -51,7 +51,7 @@ std::vector<CFTypeRef> CFDictionary::ValueReferences(const std::vector<std::shar
                                         kClass);
 }
 
-CFDictionary::CFDictionary(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFDictionary::CFDictionary(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFDictionaryGetTypeID(), "CFDictionary"), retain)
 {
 }
 

@@ -36,7 +36,7 @@ CFStringRef CFString::CreateFromText(const QString &text)
                                         text.size());
 }
 
-CFString::CFString(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFString::CFString(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFStringGetTypeID(), "CFString"), retain)
 {
 }
 

@@ -12,7 +12,7 @@ class CFMutableString;
 class CFString : public CFObject, public CFPropertyList
 {
 public:
-    // Wraps a reference (see CFObject).
+    // Wraps a reference (see CFObject); one of another type is refused with CFException ("Constructor", "CFString").
     CFString(CFTypeRef ref, bool retain);
     // The empty string.
     CFString();
