@@ -38,7 +38,8 @@ public:
     QString UTF8String() const;
     // UTF-16 units.
     int Length() const;
-    // Characters of Value() counted from 1.
+    // Characters of Value() counted from 1 (cut at the end); a start below 1 or beyond the
+    // position after the last character raises OutOfBoundsException.
     QString Characters(int start, int length) const;
 
     QString Operator_Add(const QString &text) const;
