@@ -85,7 +85,13 @@ int CFDictionary::Count() const
 
 std::shared_ptr<CFObject> CFDictionary::Value(const std::shared_ptr<CFObject> &key) const
 {
-    return CoreFoundation::CreateObjectFromReference(RawValue(Checked(key).GetReference()), true);
+    const CFTypeRef wanted = Checked(key).GetReference();
+    AssertValidObject(QStringLiteral("RawValue"), kClass);
+    // A released key wrapper names no key: raised as setting and removing by it are, rather
+    // than answered as a key that is absent.
+    if (!wanted)
+        throw CFNilObjectException(QStringLiteral("Value"), kClass);
+    return CoreFoundation::CreateObjectFromReference(RawValue(wanted), true);
 }
 
 CFTypeRef CFDictionary::RawValue(CFTypeRef key) const
