@@ -26,7 +26,7 @@ CFArrayRef CFArray::createFromReferences(const std::vector<CFTypeRef> &refs)
                          CoreFoundation::ArrayCallbacks());
 }
 
-CFArray::CFArray(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFArray::CFArray(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFArrayGetTypeID(), "CFArray"), retain)
 {
 }
 

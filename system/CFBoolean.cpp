@@ -9,7 +9,7 @@ CFBooleanRef constantOf(bool value)
 }
 }
 
-CFBoolean::CFBoolean(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFBoolean::CFBoolean(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFBooleanGetTypeID(), "CFBoolean"), retain)
 {
 }
 

@@ -33,7 +33,7 @@ QString codeText(UInt32 code)
 }
 }
 
-CFBundle::CFBundle(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFBundle::CFBundle(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFBundleGetTypeID(), "CFBundle"), retain)
 {
 }
 

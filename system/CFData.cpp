@@ -33,7 +33,7 @@ QByteArray CFData::BytesOf(const std::shared_ptr<MemoryBlock> &block, int length
     return bytes.StringValue(0, length);
 }
 
-CFData::CFData(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFData::CFData(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFDataGetTypeID(), "CFData"), retain)
 {
 }
 

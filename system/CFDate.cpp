@@ -17,7 +17,7 @@ CFAbsoluteTime absoluteTimeOf(const Date &date)
 }
 }
 
-CFDate::CFDate(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFDate::CFDate(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFDateGetTypeID(), "CFDate"), retain)
 {
 }
 

@@ -51,7 +51,7 @@ std::vector<CFTypeRef> CFDictionary::ValueReferences(const std::vector<std::shar
                                         kClass);
 }
 
-CFDictionary::CFDictionary(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFDictionary::CFDictionary(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFDictionaryGetTypeID(), "CFDictionary"), retain)
 {
 }
 
@@ -85,7 +85,13 @@ int CFDictionary::Count() const
 
 std::shared_ptr<CFObject> CFDictionary::Value(const std::shared_ptr<CFObject> &key) const
 {
-    return CoreFoundation::CreateObjectFromReference(RawValue(Checked(key).GetReference()), true);
+    const CFTypeRef wanted = Checked(key).GetReference();
+    AssertValidObject(QStringLiteral("RawValue"), kClass);
+    // A released key wrapper names no key: raised as setting and removing by it are, rather
+    // than answered as a key that is absent.
+    if (!wanted)
+        throw CFNilObjectException(QStringLiteral("Value"), kClass);
+    return CoreFoundation::CreateObjectFromReference(RawValue(wanted), true);
 }
 
 CFTypeRef CFDictionary::RawValue(CFTypeRef key) const

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<CFMutableDictionary> GetMutableCopy() const;
     int Count() const;
     // The value of the key as a new wrapper, or nil when the key is absent (a nil key
-    // raises NilObjectException).
+    // raises NilObjectException, a released one CFNilObjectException ("Value", "CFDictionary")).
     std::shared_ptr<CFObject> Value(const std::shared_ptr<CFObject> &key) const;
     // The value of the key, or null when absent.
     CFTypeRef RawValue(CFTypeRef key) const;

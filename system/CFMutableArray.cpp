@@ -33,7 +33,7 @@ CFTypeRef CFMutableArray::addressOf(const QString &method, const std::shared_ptr
     return elementOf(block);
 }
 
-CFMutableArray::CFMutableArray(CFTypeRef ref, bool retain) : CFArray(Changeable(ref, "CFMutableArray"), retain)
+CFMutableArray::CFMutableArray(CFTypeRef ref, bool retain) : CFArray(Changeable(ref, CFArrayGetTypeID(), "CFMutableArray"), retain)
 {
 }
 

@@ -10,7 +10,8 @@
 class CFMutableArray : public CFArray
 {
 public:
-    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableArray").
+    // An object of another type or of the immutable kind is refused with
+    // CFException ("Constructor", "CFMutableArray").
     CFMutableArray(CFTypeRef ref, bool retain);
     // An empty mutable array that retains its elements.
     CFMutableArray();

@@ -10,7 +10,7 @@ namespace {
 const QString kClass = QStringLiteral("CFMutableData");
 }
 
-CFMutableData::CFMutableData(CFTypeRef ref, bool retain) : CFData(Changeable(ref, "CFMutableData"), retain)
+CFMutableData::CFMutableData(CFTypeRef ref, bool retain) : CFData(Changeable(ref, CFDataGetTypeID(), "CFMutableData"), retain)
 {
 }
 

@@ -6,7 +6,8 @@
 class CFMutableData : public CFData
 {
 public:
-    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableData").
+    // An object of another type or of the immutable kind is refused with
+    // CFException ("Constructor", "CFMutableData").
     CFMutableData(CFTypeRef ref, bool retain);
     CFMutableData(const std::shared_ptr<MemoryBlock> &bytes, int length);
     explicit CFMutableData(const std::shared_ptr<MemoryBlock> &bytes);

@@ -9,7 +9,7 @@ namespace {
 const QString kClass = QStringLiteral("CFMutableDictionary");
 }
 
-CFMutableDictionary::CFMutableDictionary(CFTypeRef ref, bool retain) : CFDictionary(Changeable(ref, "CFMutableDictionary"), retain)
+CFMutableDictionary::CFMutableDictionary(CFTypeRef ref, bool retain) : CFDictionary(Changeable(ref, CFDictionaryGetTypeID(), "CFMutableDictionary"), retain)
 {
 }
 

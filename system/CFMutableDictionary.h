@@ -6,7 +6,8 @@
 class CFMutableDictionary : public CFDictionary
 {
 public:
-    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableDictionary").
+    // An object of another type or of the immutable kind is refused with
+    // CFException ("Constructor", "CFMutableDictionary").
     CFMutableDictionary(CFTypeRef ref, bool retain);
     // An empty mutable dictionary that holds its keys and values.
     CFMutableDictionary();

@@ -11,7 +11,7 @@ CFStringRef argument(const std::shared_ptr<CFString> &s, const char *method)
     return CFString::ReferenceOf(s, QString::fromLatin1(method), kClass);
 }
 }
-CFMutableString::CFMutableString(CFTypeRef ref, bool retain) : CFString(Changeable(ref, "CFMutableString"), retain)
+CFMutableString::CFMutableString(CFTypeRef ref, bool retain) : CFString(Changeable(ref, CFStringGetTypeID(), "CFMutableString"), retain)
 {
 }
 

@@ -8,7 +8,8 @@
 class CFMutableString : public CFString
 {
 public:
-    // An object of the immutable kind is refused with CFException ("Constructor", "CFMutableString").
+    // An object of another type or of the immutable kind is refused with
+    // CFException ("Constructor", "CFMutableString").
     CFMutableString(CFTypeRef ref, bool retain);
     // An empty mutable string.
     CFMutableString();

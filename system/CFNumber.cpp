@@ -56,7 +56,7 @@ CFNumberRef CFNumber::CreateNumberOfType(double value, int type)
     }
 }
 
-CFNumber::CFNumber(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFNumber::CFNumber(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFNumberGetTypeID(), "CFNumber"), retain)
 {
 }
 

@@ -70,9 +70,16 @@ void CFObject::ReplaceReference(CFTypeRef created)
     pAlreadyDestroyed = false;
 }
 
-CFTypeRef CFObject::Changeable(CFTypeRef ref, const char *className)
+CFTypeRef CFObject::OfType(CFTypeRef ref, CFTypeID type, const char *className)
 {
-    if (ref && !CFIsMutable(ref))
+    if (ref && CFGetTypeID(ref) != type)
+        throw CFException(QStringLiteral("Constructor"), QString::fromLatin1(className));
+    return ref;
+}
+
+CFTypeRef CFObject::Changeable(CFTypeRef ref, CFTypeID type, const char *className)
+{
+    if (OfType(ref, type, className) && !CFIsMutable(ref))
         throw CFException(QStringLiteral("Constructor"), QString::fromLatin1(className));
     return ref;
 }

@@ -10,6 +10,7 @@
 // retain count on it, given back once: in Destructor, which runs when the wrapper is freed.
 // A Create or Copy result is adopted (retain false); a Get result or a reference from
 // somebody else is retained on wrapping (retain true). Wrappers are held as shared_ptr.
+// Each kind's constructor from a reference refuses one of another type (OfType).
 class CFObject
 {
 public:
@@ -43,10 +44,13 @@ protected:
     };
     CFObject(CFTypeRef created, Created check);
 
-    // For the constructors of the mutable wrappers: ref itself, or CFException ("Constructor",
-    // className) before anything is retained when ref is of an immutable kind, which no
-    // mutable wrapper may change.
-    static CFTypeRef Changeable(CFTypeRef ref, const char *className);
+    // For the constructors that wrap a reference: ref itself, or CFException ("Constructor",
+    // className) before anything is retained when ref is of another type than the wrapper's,
+    // which every call of the wrapper would hand to the system as the wrong kind of object.
+    static CFTypeRef OfType(CFTypeRef ref, CFTypeID type, const char *className);
+    // For the constructors of the mutable wrappers: OfType, and CFException as well when ref
+    // is of an immutable kind, which no mutable wrapper may change.
+    static CFTypeRef Changeable(CFTypeRef ref, CFTypeID type, const char *className);
 
     // Releases the held reference (once) and takes over a new one, which the wrapper then owns.
     void ReplaceReference(CFTypeRef created);

@@ -36,7 +36,7 @@ CFStringRef CFString::CreateFromText(const QString &text)
                                         text.size());
 }
 
-CFString::CFString(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFString::CFString(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFStringGetTypeID(), "CFString"), retain)
 {
 }
 
@@ -136,7 +136,12 @@ int CFString::Length() const
 
 QString CFString::Characters(int start, int length) const
 {
-    return Mid(Value(), start, length);
+    const QString text = Value();
+    // Positions count from 1 up to the one just after the last character; a start outside
+    // them is out of bounds, as for every other position of the string wrappers.
+    if (start < 1 || start > Len(text) + 1)
+        throw OutOfBoundsException();
+    return Mid(text, start, length);
 }
 
 QString CFString::Operator_Add(const QString &text) const

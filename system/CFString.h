@@ -12,7 +12,7 @@ class CFMutableString;
 class CFString : public CFObject, public CFPropertyList
 {
 public:
-    // Wraps a reference (see CFObject).
+    // Wraps a reference (see CFObject); one of another type is refused with CFException ("Constructor", "CFString").
     CFString(CFTypeRef ref, bool retain);
     // The empty string.
     CFString();
@@ -38,7 +38,8 @@ public:
     QString UTF8String() const;
     // UTF-16 units.
     int Length() const;
-    // Characters of Value() counted from 1.
+    // Characters of Value() counted from 1 (cut at the end); a start below 1 or beyond the
+    // position after the last character raises OutOfBoundsException.
     QString Characters(int start, int length) const;
 
     QString Operator_Add(const QString &text) const;

@@ -12,7 +12,7 @@ namespace {
 const QString kClass = QStringLiteral("CFURL");
 }
 
-CFURL::CFURL(CFTypeRef ref, bool retain) : CFObject(ref, retain)
+CFURL::CFURL(CFTypeRef ref, bool retain) : CFObject(OfType(ref, CFURLGetTypeID(), "CFURL"), retain)
 {
 }
 

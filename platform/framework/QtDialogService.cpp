@@ -200,7 +200,10 @@ bool QtDialogService::ShowURL(const QString &url)
 
 void QtDialogService::Beep()
 {
-    QApplication::beep();
+    // A program without an application object (a tool using the object layer) has no
+    // display to sound the alert on.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QApplication::beep();
 }
 
 bool QtDialogService::Launch(const std::shared_ptr<FolderItem> &file, bool)

@@ -1,19 +1,22 @@
 #include "AliasManager.h"
 
+#include "FileIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 #include <cstring>
 #include <optional>
 
 namespace {
 constexpr UInt32 kAliasMagic = 0x564d414c;   // 'VMAL'
-constexpr std::uint16_t kAliasVersion = 1;
+// Written since the birth times were added; records of version 1 (without them) are still read.
+constexpr std::uint16_t kAliasVersion = 2;
+constexpr std::uint16_t kAliasVersionWithoutBirths = 1;
 
-// The record: a fixed header in native byte order, then the two paths in UTF-8.
+// The record: a fixed header in native byte order, then (from version 2) the birth times of
+// the target and its folder, then the two paths in UTF-8.
 struct Header
 {
     UInt32 magic;
@@ -26,25 +29,45 @@ struct Header
 };
 static_assert(sizeof(Header) == 48);
 
-struct Identity
+// A birth time; born is 0 where the file system kept none.
+struct Birth
 {
-    std::uint64_t device = 0, inode = 0;
-    bool operator==(const Identity &) const = default;
+    std::int64_t seconds;
+    std::uint32_t nanoseconds;
+    std::uint32_t born;
 };
+static_assert(sizeof(Birth) == 16);
+
+struct Births
+{
+    Birth target, folder;
+};
+static_assert(sizeof(Births) == 32);
 
 struct Record
 {
-    Identity target, folder;
+    FileIdentity target, folder;
     QString absolute;
     QString relative;   // empty for a minimal alias
 };
 
-std::optional<Identity> identityOf(const QString &path)
+Birth birthOf(const FileIdentity &identity)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return Identity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    return Birth{identity.birthSeconds, identity.birthNanoseconds, identity.born ? 1u : 0u};
+}
+
+FileIdentity identity(std::uint64_t device, std::uint64_t inode, const Birth &birth)
+{
+    if (!birth.born)
+        return FileIdentity{device, inode};
+    return FileIdentity{device, inode, true, birth.seconds, birth.nanoseconds};
+}
+
+// Whether the item at path is the file recorded.
+bool isRecorded(const QString &path, const FileIdentity &recorded)
+{
+    const std::optional<FileIdentity> now = FileIdentityOf(path);
+    return now && SameFile(*now, recorded);
 }
 
 std::optional<QString> pathOf(const FSRefRecord *ref)
@@ -85,7 +108,9 @@ QByteArray encode(const Record &record)
     const Header header{kAliasMagic,          kAliasVersion,      0,
                         record.target.device, record.target.inode, record.folder.device,
                         record.folder.inode,  UInt32(absolute.size()), UInt32(relative.size())};
+    const Births births{birthOf(record.target), birthOf(record.folder)};
     QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char *>(&births), sizeof births);
     return bytes + absolute + relative;
 }
 
@@ -97,12 +122,22 @@ std::optional<Record> decode(AliasHandle alias)
         return std::nullopt;
     Header header;
     std::memcpy(&header, *alias, sizeof header);
-    if (header.magic != kAliasMagic || header.version != kAliasVersion ||
-        std::uint64_t(header.absoluteLength) + header.relativeLength != std::uint64_t(size) - sizeof header)
+    if (header.magic != kAliasMagic ||
+        (header.version != kAliasVersion && header.version != kAliasVersionWithoutBirths))
         return std::nullopt;
-    const char *paths = *alias + sizeof header;
-    Record record{{header.targetDevice, header.targetInode},
-                  {header.folderDevice, header.folderInode},
+    Births births{};
+    std::uint64_t fixed = sizeof header;
+    if (header.version == kAliasVersion) {
+        fixed += sizeof births;
+        if (std::uint64_t(size) < fixed)
+            return std::nullopt;
+        std::memcpy(&births, *alias + sizeof header, sizeof births);
+    }
+    if (std::uint64_t(header.absoluteLength) + header.relativeLength != std::uint64_t(size) - fixed)
+        return std::nullopt;
+    const char *paths = *alias + fixed;
+    Record record{identity(header.targetDevice, header.targetInode, births.target),
+                  identity(header.folderDevice, header.folderInode, births.folder),
                   QString::fromUtf8(paths, header.absoluteLength),
                   QString::fromUtf8(paths + header.absoluteLength, header.relativeLength)};
     if (!record.absolute.startsWith(u'/') || record.relative.startsWith(u'/') || record.absolute.contains(QChar(0)) ||
@@ -130,8 +165,8 @@ OSErr newAlias(const FSRefRecord *fromFile, const FSRefRecord *target, AliasHand
         return fnfErr;
     Record record;
     record.absolute = realPathOf(*targetPath);
-    record.target = identityOf(record.absolute).value_or(Identity{});
-    record.folder = identityOf(folderOf(record.absolute)).value_or(Identity{});
+    record.target = FileIdentityOf(record.absolute).value_or(FileIdentity{});
+    record.folder = FileIdentityOf(folderOf(record.absolute)).value_or(FileIdentity{});
     if (fromFile) {
         const auto fromPath = pathOf(fromFile);
         if (!fromPath)
@@ -149,16 +184,16 @@ OSErr newAlias(const FSRefRecord *fromFile, const FSRefRecord *target, AliasHand
     return noErr;
 }
 
-// The entry of folder whose identity is wanted; nothing when none is.
-std::optional<QString> findByIdentity(const QString &folder, const Identity &wanted)
+// The entry of folder that is the file recorded; nothing when none is.
+std::optional<QString> findByIdentity(const QString &folder, const FileIdentity &wanted)
 {
-    if (wanted == Identity{})
+    if (wanted == FileIdentity{})
         return std::nullopt;
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         const QString path = QDir(folder).filePath(entry);
-        if (identityOf(path) == wanted)
+        if (isRecorded(path, wanted))
             return path;
     }
     return std::nullopt;
@@ -169,19 +204,19 @@ std::optional<QString> locate(const Record &record, const std::optional<QString>
 {
     if (fromPath && !record.relative.isEmpty()) {
         const QString candidate = QDir::cleanPath(QDir(canonicalFolderOf(*fromPath)).filePath(record.relative));
-        if (identityOf(candidate))
+        if (FileIdentityOf(candidate))
             return candidate;
     }
-    if (identityOf(record.absolute))
+    if (FileIdentityOf(record.absolute))
         return record.absolute;
     const QString oldFolder = folderOf(record.absolute);
-    const QString folder = identityOf(oldFolder) == record.folder
+    const QString folder = isRecorded(oldFolder, record.folder)
                                ? oldFolder
                                : findByIdentity(folderOf(oldFolder), record.folder).value_or(QString());
     if (folder.isEmpty())
         return std::nullopt;
     const QString byName = QDir(folder).filePath(QFileInfo(record.absolute).fileName());
-    if (identityOf(byName) == record.target)
+    if (isRecorded(byName, record.target))
         return byName;
     return findByIdentity(folder, record.target);
 }
@@ -220,8 +255,8 @@ OSErr FSResolveAlias(const FSRefRecord *fromFile, AliasHandle alias, FSRefRecord
         return OSErr(error);
     Record now = *record;
     now.absolute = realPathOf(*found);
-    now.folder = identityOf(folderOf(now.absolute)).value_or(Identity{});
-    now.target = identityOf(now.absolute).value_or(Identity{});
+    now.folder = FileIdentityOf(folderOf(now.absolute)).value_or(FileIdentity{});
+    now.target = FileIdentityOf(now.absolute).value_or(FileIdentity{});
     if (fromPath && !record->relative.isEmpty())
         now.relative = QDir(canonicalFolderOf(*fromPath)).relativeFilePath(now.absolute);
     *wasChanged = now.absolute != record->absolute || now.relative != record->relative ||

@@ -114,13 +114,14 @@ QString resourcesPath(const CFBundleObject *bundle)
     return bundle->contents + QStringLiteral("/Resources");
 }
 
-// One file name: no folder separator and no way up.
+// One name in a folder: no folder separator and not the way up ("..hidden" is a name).
 bool safeName(const QString &name)
 {
-    return !name.contains(u'/') && !name.contains(QStringLiteral(".."));
+    return !name.contains(u'/') && name != u"..";
 }
 
-// A folder below the resources folder.
+// A folder below the resources folder: relative, with no way up among its parts. The names
+// the caller gives are what confines a look-up; links placed inside the resources are followed.
 bool safeSubdirectory(const QString &folder)
 {
     if (folder.startsWith(u'/'))
@@ -155,14 +156,11 @@ bool insideResources(const CFBundleObject *bundle, const QString &path)
     return !root.isEmpty() && (real == root || real.startsWith(root + u'/'));
 }
 
-// A URL of a resource file: a file (never a folder) whose real place is inside the
-// bundle's resources.
-CFURLRef resourceFileURL(const CFBundleObject *bundle, const QString &path)
+// A URL of a resource file (never a folder), wherever a link in the resources leads.
+CFURLRef resourceFileURL(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || !insideResources(bundle, path))
-        return nullptr;
-    return CFURLCreateWithPath(info.absoluteFilePath(), false);
+    return info.isFile() ? CFURLCreateWithPath(info.absoluteFilePath(), false) : nullptr;
 }
 
 OSType code(const QString &text)
@@ -284,7 +282,7 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef ref, CFStringRef resourceName, CFSt
         return nullptr;
     const QString fileName = type.isEmpty() ? name : name + u'.' + type;
     for (const QString &folder : resourceFolders(bundle, subdirectory))
-        if (CFURLRef url = resourceFileURL(bundle, folder + u'/' + fileName))
+        if (CFURLRef url = resourceFileURL(folder + u'/' + fileName))
             return url;
     return nullptr;
 }
@@ -299,10 +297,10 @@ CFArrayRef CFBundleCopyResourceURLsOfType(CFBundleRef ref, CFStringRef resourceT
         return urls;
     const QDir folder(resourceFolders(bundle, subdirectory).constFirst());
     const QString suffix = u'.' + type;
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files, QDir::Name)) {
         if (!type.isEmpty() && !entry.fileName().endsWith(suffix))
             continue;
-        CFURLRef url = CFURLCreateWithPath(entry.absoluteFilePath(), entry.isDir());
+        CFURLRef url = CFURLCreateWithPath(entry.absoluteFilePath(), false);
         CFArrayAppendValue(urls, url);
         CFRelease(url);
     }

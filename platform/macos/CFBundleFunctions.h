@@ -32,9 +32,12 @@ CFURLRef CFBundleCopySupportFilesDirectoryURL(CFBundleRef bundle);
 
 // The file name.type (name alone for an empty or NULL type) in the resources folder
 // (or its subDirName), else in the development region's ".lproj" folder; NULL when missing.
+// The names given confine it: a name or type that holds a "/" or is "..", or a subDirName
+// that is absolute or has a ".." part, finds nothing; links inside the resources are followed.
 CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef resourceName, CFStringRef resourceType,
                                  CFStringRef subDirName);
-// URLs of the files ending in "." + type (all files for an empty or NULL type), in name order.
+// URLs of the files (never folders) ending in "." + type (all files for an empty or NULL
+// type), in name order; confined by the names given as CFBundleCopyResourceURL is.
 CFArrayRef CFBundleCopyResourceURLsOfType(CFBundleRef bundle, CFStringRef resourceType, CFStringRef subDirName);
 // The string for key in the table (an XML property list "<table>.strings", "Localizable" when
 // NULL) of the development region's ".lproj" folder or the resources folder; when not found,

@@ -249,12 +249,20 @@ void CFDictionaryApplyFunction(CFDictionaryRef ref, CFDictionaryApplierFunction 
     CFDictionaryObject *dictionary = dictionaryObject(ref, "CFDictionaryApplyFunction");
     if (!applier)
         CFFatal("CFDictionaryApplyFunction", "no applier");
-    // Counted while the applier runs, so a change meanwhile is caught.
+    // Counted while the applier runs, so a change meanwhile is caught, and held, so an applier
+    // that lets go of the dictionary's last count frees it (and the pairs not reached yet) only
+    // once the walk is over.
+    CFRetain(ref);
     struct Enumeration
     {
-        int &depth;
-        ~Enumeration() { --depth; }
-    } enumeration{++dictionary->enumerations};
+        CFDictionaryObject *dictionary;
+        ~Enumeration()
+        {
+            --dictionary->enumerations;
+            CFRelease(dictionary);
+        }
+    } enumeration{dictionary};
+    ++dictionary->enumerations;
     for (const auto &pair : dictionary->pairs())
         applier(pair.key, pair.value, context);
 }

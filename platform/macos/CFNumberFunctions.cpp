@@ -122,7 +122,13 @@ struct CFNumberObject : CFRuntimeObject
     {
         return compare(static_cast<const CFNumberObject &>(other)) == 0;
     }
-    CFHashCode hash() const override { return qHash(asReal()); }
+    // Equal numbers hash alike: compare takes every NaN for every other, whatever its sign and
+    // payload, and an integer for the real it converts to (qHash already hashes -0.0 as 0.0).
+    CFHashCode hash() const override
+    {
+        const double value = asReal();
+        return qHash(std::isnan(value) ? std::numeric_limits<double>::quiet_NaN() : value);
+    }
     QString description() const override
     {
         return floating() ? QString::number(real, 'g', 17) : QString::number(integer);

@@ -1,5 +1,7 @@
 #include "FileManager.h"
 
+#include "FileIdentity.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -27,18 +29,16 @@ struct RecordFields
 
 struct Identity
 {
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity file;
     bool directory = false;
 };
 
 bool identify(const QString &path, Identity &identity)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    const std::optional<FileIdentity> file = FileIdentityOf(path);
+    if (!file)
         return false;
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
+    identity.file = *file;
     struct stat target;
     identity.directory = ::stat(QFile::encodeName(path).constData(), &target) == 0 && S_ISDIR(target.st_mode);
     return true;
@@ -62,7 +62,7 @@ public:
     {
         Identity root;
         identify(QStringLiteral("/"), root);
-        volume = FSVolumeRefNum(root.device);
+        volume = FSVolumeRefNum(root.file.device);
         nodes[fsRtDirID] = Node{fsRtParID, QString(), root};
     }
 
@@ -149,7 +149,8 @@ public:
     }
 
 private:
-    static bool sameItem(const Identity &a, const Identity &b) { return a.device == b.device && a.inode == b.inode; }
+    // A new file on the inode of a deleted one is not the item recorded.
+    static bool sameItem(const Identity &a, const Identity &b) { return SameFile(a.file, b.file); }
 
     std::unordered_map<UInt32, Node> nodes;
     std::map<std::pair<UInt32, QString>, UInt32> children;

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 // The File Manager stand-in. A file reference record names an item by a catalog node:
-// the catalog remembers each node's folder, name and file identity (device and inode),
-// so a reference follows an item that was renamed in its folder. All items lie on one
+// the catalog remembers each node's folder, name and file identity (device, inode and birth
+// time, FileIdentity), so a reference follows an item that was renamed in its folder and
+// never takes a new file on a deleted one's inode for it. All items lie on one
 // volume whose root is "/" and whose reference number is the device of "/".
 
 using OSErr = std::int16_t;

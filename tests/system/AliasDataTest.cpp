@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <random>
 #include <type_traits>
 
@@ -107,6 +111,116 @@ TEST_F(Aliases, AnAliasFindsItsItemAfterTheFolderIsRenamed)
     EXPECT_EQ(minimal.Resolve(changed), nullptr);
     EXPECT_EQ(minimal.LastError(), fnfErr);
     EXPECT_FALSE(changed);
+}
+
+namespace {
+ino_t inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+}
+}
+
+TEST_F(Aliases, ANewFileOnTheInodeOfADeletedOneIsNotTakenForIt)
+{
+    // Each row records the file in its own way, and answers the path that the record finds.
+    using Finder = std::function<QString()>;
+    const struct
+    {
+        const char *what;
+        const char *strangerName;
+        std::function<Finder(const QString &target, const QString &document)> record;
+    } cases[] = {
+        {"a file reference, the stranger under another name", "other.txt",
+         [](const QString &target, const QString &) {
+             const auto ref = refTo(target);
+             return Finder([ref] { return pathOf(ref); });
+         }},
+        {"a file reference, the stranger under the same name", "item.txt",
+         [](const QString &target, const QString &) {
+             const auto ref = refTo(target);
+             return Finder([ref] { return pathOf(ref); });
+         }},
+        {"a minimal alias", "other.txt",
+         [](const QString &target, const QString &) {
+             const auto alias = std::make_shared<AliasData>(refTo(target), nullptr);
+             return Finder([alias] {
+                 bool changed = false;
+                 return pathOf(alias->Resolve(changed));
+             });
+         }},
+        {"a full alias", "other.txt",
+         [](const QString &target, const QString &document) {
+             const auto alias = std::make_shared<AliasData>(refTo(target), refTo(document));
+             return Finder([alias, document] {
+                 bool changed = false;
+                 return pathOf(alias->Resolve(refTo(document), changed));
+             });
+         }},
+    };
+    int row = 0;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        ++row;
+        // Other programs take freed inodes too: each try records a new file, and the row goes on
+        // with the first whose inode the file system gives to the stranger made after it.
+        Finder find;
+        for (int attempt = 0; attempt < 50 && !find; ++attempt) {
+            const QString folder = root() + QStringLiteral("/case%1-%2").arg(row).arg(attempt);
+            const QString target = folder + QStringLiteral("/item.txt");
+            const QString document = folder + QStringLiteral("/design.vmark");
+            FixtureBundle::writeFile(target, "recorded");
+            FixtureBundle::writeFile(document, "doc");
+            const Finder recorded = test.record(target, document);
+            ASSERT_EQ(recorded(), target);
+            // The stranger is born in a later tick of the file system's clock.
+            QThread::msleep(30);
+            const ino_t inode = inodeOf(target);
+            ASSERT_TRUE(QFile::remove(target));
+            const QString stranger = folder + u'/' + QString::fromLatin1(test.strangerName);
+            FixtureBundle::writeFile(stranger, "stranger");
+            if (inodeOf(stranger) == inode)
+                find = recorded;
+        }
+        if (!find)
+            GTEST_SKIP() << "the file system gave no deleted file's inode to the new file made after it";
+        EXPECT_EQ(find().toStdString(), "(nil)");
+    }
+}
+
+TEST_F(Aliases, ARecordWrittenBeforeBirthTimesWereKeptStillResolves)
+{
+    // Version 1: the 48-byte header (identities of the target and its folder) and the path.
+    const QString target = root() + QStringLiteral("/kept/item.txt");
+    FixtureBundle::writeFile(target, "x");
+    const auto identity = [](const QString &path) {
+        struct stat info;
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        return std::pair{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    };
+    const auto [device, inode] = identity(target);
+    const auto [folderDevice, folderInode] = identity(QFileInfo(target).absolutePath());
+    const QByteArray path = target.toUtf8();
+    QByteArray record;
+    const auto put = [&record](auto value) { record.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    put(UInt32(0x564d414c));
+    put(std::uint16_t(1));
+    put(std::uint16_t(0));
+    for (const std::uint64_t value : {device, inode, folderDevice, folderInode})
+        put(value);
+    put(UInt32(path.size()));
+    put(UInt32(0));
+    record += path;
+
+    AliasData alias(record);
+    bool changed = false;
+    EXPECT_EQ(pathOf(alias.Resolve(changed)), target);
+    EXPECT_EQ(alias.LastError(), 0);
+    // A renamed file is still found by its identity alone.
+    ASSERT_TRUE(QFile::rename(target, root() + QStringLiteral("/kept/renamed.txt")));
+    AliasData again(record);
+    EXPECT_EQ(pathOf(again.Resolve(changed)), root() + QStringLiteral("/kept/renamed.txt"));
+    EXPECT_TRUE(changed);
 }
 
 TEST_F(Aliases, MissingPartsAnswerNilWithCodeTwo)

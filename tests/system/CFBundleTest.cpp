@@ -92,15 +92,11 @@ TEST_F(Bundles, OnlyFilesInsideTheResourcesAreAnswered)
                   missing)
             << name;
 
-    // Nothing that a link inside the resources leads out to.
+    // A development region that climbs out of the bundle is no folder to search.
     const QString outside = TestFolders::root() + QStringLiteral("/outside.lproj");
     FixtureBundle::writeFile(outside + QStringLiteral("/secret.txt"), "secret");
     FixtureBundle::writeFile(outside + QStringLiteral("/Localizable.strings"),
                              "<plist version=\"1.0\"><dict><key>Hello</key><string>Leaked</string></dict></plist>");
-    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret.txt"), resources() + QStringLiteral("link.txt")));
-    EXPECT_EQ(nilException([&] { bundle->GetNamedResource(QStringLiteral("link"), QStringLiteral("txt")); }), missing);
-
-    // A development region that climbs out of the bundle is no folder to search.
     const QString climbing = FixtureBundle::make(QStringLiteral("Climbing"), false, QStringLiteral("com.example.climbing"));
     FixtureBundle::writeFile(climbing + QStringLiteral("/Contents/Info.plist"),
                              FixtureBundle::infoPlist(QStringLiteral("com.example.climbing"), QStringLiteral("1.0"))
@@ -111,6 +107,56 @@ TEST_F(Bundles, OnlyFilesInsideTheResourcesAreAnswered)
     EXPECT_EQ(climber.GetLocalizedString(text("Hello"), text("Localizable")), nullptr);
     EXPECT_EQ(climber.GetNamedResource(QStringLiteral("note"), QStringLiteral("txt"))->AbsolutePath(),
               QDir::cleanPath(climbing) + QStringLiteral("/Contents/Resources/note.txt"));
+}
+
+TEST_F(Bundles, NamesConfineTheLookUpAndTheListAlike)
+{
+    // A shared copy outside the bundle that links in the resources lead to, names that merely
+    // hold two dots, and a folder whose name ends as a resource's would.
+    const QString shared = QDir::cleanPath(TestFolders::root()) + QStringLiteral("/shared");
+    FixtureBundle::writeFile(shared + QStringLiteral("/common.txt"), "common");
+    ASSERT_TRUE(QFile::link(shared + QStringLiteral("/common.txt"), resources() + QStringLiteral("linked.txt")));
+    ASSERT_TRUE(QFile::link(shared, resources() + QStringLiteral("linked")));
+    FixtureBundle::writeFile(resources() + QStringLiteral("..hidden.txt"), "x");
+    FixtureBundle::writeFile(resources() + QStringLiteral("two..dots.txt"), "x");
+    ASSERT_TRUE(QDir().mkpath(resources() + QStringLiteral("folder.txt")));
+
+    const QString none = QStringLiteral("(none)");
+    const auto named = [&](const QString &name, const QString &folder) {
+        try {
+            const auto item = bundle->GetNamedResourceInDirectory(name, QStringLiteral("txt"), folder);
+            return item ? item->AbsolutePath() : none;
+        } catch (const CFNilObjectException &) {
+            return none;
+        }
+    };
+    const auto listed = [&](const QString &folder) {
+        return namesOf(bundle->GetResourcesOfTypeInDirectory(QStringLiteral("txt"), folder)).join(u' ');
+    };
+    const struct
+    {
+        const char *what;
+        QString answer, expected;
+    } cases[] = {
+        {"a linked file", named(QStringLiteral("linked"), QString()), resources() + QStringLiteral("linked.txt")},
+        {"a name beginning with two dots", named(QStringLiteral("..hidden"), QString()),
+         resources() + QStringLiteral("..hidden.txt")},
+        {"a name holding two dots", named(QStringLiteral("two..dots"), QString()),
+         resources() + QStringLiteral("two..dots.txt")},
+        {"a file in a linked folder", named(QStringLiteral("common"), QStringLiteral("linked")),
+         resources() + QStringLiteral("linked/common.txt")},
+        {"a folder", named(QStringLiteral("folder"), QString()), none},
+        {"an absolute folder", named(QStringLiteral("common"), shared), none},
+        {"a folder with a way up", named(QStringLiteral("common"), QStringLiteral("linked/../linked")), none},
+        {"the list", listed(QString()), QStringLiteral("linked.txt note.txt two..dots.txt")},
+        {"the list of a linked folder", listed(QStringLiteral("linked")), QStringLiteral("common.txt")},
+        {"the list of an absolute folder", listed(shared), QString()},
+        {"the list of a folder with a way up", listed(QStringLiteral("linked/../linked")), QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(test.answer.toStdString(), test.expected.toStdString());
+    }
 }
 
 TEST_F(Bundles, ResourcesOfATypeInNameOrder)

@@ -271,13 +271,15 @@ TEST_F(CFDictionaries, AWrapperWithoutADictionaryNamesTheOperation)
         EXPECT_EQ(nilException([&] { test.call(released); }),
                   Names(QString::fromLatin1(test.method), QString::fromLatin1(test.className)));
     }
-    // Keys that are missing, and values that are released, change nothing.
+    // Keys that are missing, and keys and values that are released, change and find nothing.
     CFMutableDictionary dictionary;
     const auto gone = text("gone");
     gone->Destructor();
     EXPECT_EQ(nilException([&] { dictionary.Value(nullptr, key); }), Names("Value", "CFMutableDictionary"));
     EXPECT_EQ(nilException([&] { dictionary.Value(gone, key); }), Names("Value", "CFMutableDictionary"));
     EXPECT_EQ(nilException([&] { dictionary.Value(key, gone); }), Names("Value", "CFMutableDictionary"));
+    EXPECT_EQ(nilException([&] { dictionary.CFDictionary::Value(gone); }), Names("Value", "CFDictionary"));
+    EXPECT_EQ(nilException([&] { dictionary.Remove(gone); }), Names("Remove", "CFMutableDictionary"));
     EXPECT_EQ(nilException([&] { dictionary.RawValue(CFTypeRef(nullptr), key->Handle()); }),
               Names("RawValue", "CFMutableDictionary"));
     EXPECT_EQ(nilException([&] { dictionary.RemoveRaw(nullptr); }), Names("Remove", "CFMutableDictionary"));

@@ -2,24 +2,66 @@
 #include "NilException.h"
 
 #include "CFArrayFunctions.h"
+#include "CFBoolean.h"
+#include "CFBundle.h"
 #include "CFDataFunctions.h"
+#include "CFDate.h"
 #include "CFException.h"
 #include "CFMutableArray.h"
 #include "CFMutableData.h"
 #include "CFMutableDictionary.h"
 #include "CFMutableString.h"
+#include "CFNumber.h"
 #include "CFObject.h"
-#include "CFURL.h"
 #include "CFString.h"
 #include "CFStringFunctions.h"
+#include "CFURL.h"
 #include "CoreFoundation.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 class CFObjectOwnership : public LiveObjectTest
 {
 };
+
+// A reference that the class must refuse: made fresh by make, handed to wrap with and without a retain.
+struct Refusal
+{
+    const char *className;
+    std::function<CFTypeRef()> make;
+    std::function<void(CFTypeRef, bool)> wrap;
+};
+
+// Each row's wrapping raises CFException ("Constructor", its class) before anything was retained
+// or released: the caller's count is as it was.
+void expectRefused(const std::vector<Refusal> &rows)
+{
+    for (const Refusal &row : rows) {
+        for (const bool retain : {true, false}) {
+            SCOPED_TRACE(std::string(row.className) + (retain ? " retained" : " adopted"));
+            const CFTypeRef ref = row.make();
+            try {
+                row.wrap(ref, retain);
+                ADD_FAILURE() << "the object was taken";
+            } catch (const CFException &error) {
+                EXPECT_EQ(error.ClassName(), QStringLiteral("CFException"));
+                EXPECT_EQ(error.MethodName, QStringLiteral("Constructor"));
+                EXPECT_EQ(error.CFClassName, QString::fromLatin1(row.className));
+            }
+            EXPECT_EQ(CFGetRetainCount(ref), 1);
+            CFRelease(ref);
+        }
+    }
+}
+
+// Wraps a reference in the wrapper class, and lets it go again.
+template <typename Wrapper>
+std::function<void(CFTypeRef, bool)> wrapping()
+{
+    return [](CFTypeRef ref, bool retain) { Wrapper wrapper(ref, retain); };
+}
 
 CFStringRef newString(const char16_t *text)
 {
@@ -140,12 +182,7 @@ TEST(CFException, CarriesOnlyTheMethodAndTheClass)
 TEST_F(CFObjectOwnership, MutableWrappersRefuseObjectsThatCannotChange)
 {
     // Each row makes an immutable object and wraps it in the mutable class, with and without a retain.
-    const struct
-    {
-        const char *className;
-        std::function<CFTypeRef()> make;
-        std::function<void(CFTypeRef, bool)> wrap;
-    } rows[] = {
+    const std::vector<Refusal> rows = {
         {"CFMutableArray", [] { return CFTypeRef(CFArrayCreate(kCFAllocatorDefault, nullptr, 0, nullptr)); },
          [](CFTypeRef ref, bool retain) { CFMutableArray(ref, retain).RemoveAll(); }},
         {"CFMutableData", [] { return CFTypeRef(CFDataCreate(kCFAllocatorDefault, nullptr, 0)); },
@@ -156,20 +193,31 @@ TEST_F(CFObjectOwnership, MutableWrappersRefuseObjectsThatCannotChange)
         {"CFMutableString", [] { return CFTypeRef(newString(u"fixed")); },
          [](CFTypeRef ref, bool retain) { CFMutableString(ref, retain).Append(std::make_shared<CFString>(QStringLiteral("!"))); }},
     };
-    for (const auto &row : rows) {
-        for (const bool retain : {true, false}) {
-            SCOPED_TRACE(std::string(row.className) + (retain ? " retained" : " adopted"));
-            const CFTypeRef ref = row.make();
-            try {
-                row.wrap(ref, retain);
-                ADD_FAILURE() << "the object was taken";
-            } catch (const CFException &error) {
-                EXPECT_EQ(error.MethodName, QStringLiteral("Constructor"));
-                EXPECT_EQ(error.CFClassName, QString::fromLatin1(row.className));
-            }
-            // Refused before anything was retained or released: the caller's count is as it was.
-            EXPECT_EQ(CFGetRetainCount(ref), 1);
-            CFRelease(ref);
-        }
-    }
+    expectRefused(rows);
+}
+
+TEST_F(CFObjectOwnership, WrappersRefuseObjectsOfAnotherType)
+{
+    // Each row wraps an object of another type in the class (a mutable one, for the mutable
+    // classes), with and without a retain.
+    const auto string = [] { return CFTypeRef(newString(u"text")); };
+    const auto mutableString = [] { return CFTypeRef(CFStringCreateMutable(kCFAllocatorDefault, 0)); };
+    const std::vector<Refusal> rows = {
+        {"CFArray", string, wrapping<CFArray>()},
+        {"CFMutableArray", mutableString, wrapping<CFMutableArray>()},
+        {"CFDictionary", string, wrapping<CFDictionary>()},
+        {"CFMutableDictionary", mutableString, wrapping<CFMutableDictionary>()},
+        {"CFData", string, wrapping<CFData>()},
+        {"CFMutableData", mutableString, wrapping<CFMutableData>()},
+        {"CFString", [] { return CFTypeRef(CFArrayCreate(kCFAllocatorDefault, nullptr, 0, nullptr)); },
+         wrapping<CFString>()},
+        {"CFMutableString", [] { return CFTypeRef(CFArrayCreateMutable(kCFAllocatorDefault, 0, nullptr)); },
+         wrapping<CFMutableString>()},
+        {"CFNumber", string, wrapping<CFNumber>()},
+        {"CFBoolean", string, wrapping<CFBoolean>()},
+        {"CFDate", string, wrapping<CFDate>()},
+        {"CFURL", string, wrapping<CFURL>()},
+        {"CFBundle", string, wrapping<CFBundle>()},
+    };
+    expectRefused(rows);
 }

@@ -6,6 +6,7 @@
 #include "RuntimeException.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 class CFStringWrapper : public LiveObjectTest
@@ -53,6 +54,37 @@ TEST_F(CFStringWrapper, ReadingAndComparing)
     EXPECT_EQ(CFString(source).Value(), source->Value());
     EXPECT_EQ(CFString(source, 1, 2).Value(), QStringLiteral("\U0001F600"));
     EXPECT_THROW(CFString(std::shared_ptr<CFString>()), NilObjectException);
+}
+
+TEST_F(CFStringWrapper, CharactersCountFromOneAndRefuseAStartOutsideTheText)
+{
+    const CFString text(QStringLiteral("abcdef"));
+    const QString outOfBounds = QStringLiteral("(out of bounds)");
+    const struct
+    {
+        int start, length;
+        QString expected;
+    } cases[] = {
+        {1, 2, QStringLiteral("ab")},
+        {5, 10, QStringLiteral("ef")},
+        {7, 2, QString()},
+        {3, 0, QString()},
+        {0, 2, outOfBounds},
+        {-5, 2, outOfBounds},
+        {std::numeric_limits<int>::min(), 2, outOfBounds},
+        {8, 1, outOfBounds},
+        {std::numeric_limits<int>::max(), 1, outOfBounds},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(testing::Message() << "Characters(" << test.start << ", " << test.length << ")");
+        QString answer;
+        try {
+            answer = text.Characters(test.start, test.length);
+        } catch (const OutOfBoundsException &) {
+            answer = outOfBounds;
+        }
+        EXPECT_EQ(answer.toStdString(), test.expected.toStdString());
+    }
 }
 
 TEST_F(CFStringWrapper, CopiesAreOwnedAndIndependent)

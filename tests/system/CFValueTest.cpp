@@ -3,6 +3,7 @@
 
 #include "CFBoolean.h"
 #include "CFDate.h"
+#include "CFMutableDictionary.h"
 #include "CFNumber.h"
 #include "Date.h"
 #include "RuntimeException.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -113,6 +115,36 @@ TEST_F(CFValues, NumbersCompareAndConvert)
     number.Value(-7.75);
     EXPECT_EQ(number.Value(), -7.75);
     EXPECT_EQ(number.Type(), 6);
+}
+
+TEST_F(CFValues, EqualNumbersHashAlikeAndAreOneKey)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto sixtyFourBits = [](std::int64_t value) {
+        return std::make_shared<CFNumber>(CFNumberCreate(nullptr, kCFNumberSInt64Type, &value), false);
+    };
+    const struct
+    {
+        const char *name;
+        std::shared_ptr<CFNumber> first, second;
+    } cases[] = {
+        {"NaN and -NaN", std::make_shared<CFNumber>(nan, 6), std::make_shared<CFNumber>(-nan, 6)},
+        {"NaN and a 32-bit -NaN", std::make_shared<CFNumber>(nan, 6), std::make_shared<CFNumber>(-nan, 5)},
+        {"0.0 and -0.0", std::make_shared<CFNumber>(0.0, 6), std::make_shared<CFNumber>(-0.0, 6)},
+        {"-0.0 and the integer 0", std::make_shared<CFNumber>(-0.0, 5), std::make_shared<CFNumber>(0, 3)},
+        {"the integer 3 and 3.0", std::make_shared<CFNumber>(3, 3), std::make_shared<CFNumber>(3.0, 6)},
+        {"2^53 + 1 and 2^53.0", sixtyFourBits((std::int64_t(1) << 53) + 1), std::make_shared<CFNumber>(9007199254740992.0, 6)},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(test.first->Equals(test.second));
+        EXPECT_EQ(CFHash(test.first->Handle()), CFHash(test.second->Handle()));
+        CFMutableDictionary dictionary;
+        dictionary.Value(test.first, test.first);
+        dictionary.Value(test.second, test.second);
+        EXPECT_EQ(dictionary.Count(), 1);
+        EXPECT_EQ(dictionary.Value(test.first)->Handle(), test.second->Handle());
+    }
 }
 
 TEST_F(CFValues, AWriteReleasesTheOldNumberOnce)

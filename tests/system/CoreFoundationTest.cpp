@@ -152,3 +152,42 @@ TEST_F(TypeFactory, TheBridgeWithoutAnApplierTouchesNothing)
     CoreFoundation::CustomDictionaryApplier(nullptr);
     EXPECT_EQ(key.GetRetainCount(), 1);
 }
+
+namespace {
+// Lets go of the dictionary it is handed the pairs of at the first pair, and keeps the keys' texts.
+class ReleasingApplier : public iCFDictionaryApplier
+{
+public:
+    explicit ReleasingApplier(CFDictionaryRef dictionary) : dictionary(dictionary) {}
+    void Apply(const std::shared_ptr<CFObject> &key, const std::shared_ptr<CFObject> &, std::intptr_t) override
+    {
+        if (keys.isEmpty())
+            CFRelease(dictionary);
+        keys << std::dynamic_pointer_cast<CFString>(key)->Value();
+    }
+    CFDictionaryRef dictionary;
+    QStringList keys;
+};
+}
+
+TEST_F(TypeFactory, TheSystemsWalkHoldsTheDictionaryAnApplierLetsGoOf)
+{
+    for (const QStringList &names : {QStringList{"a"}, QStringList{"a", "b", "c"}}) {
+        SCOPED_TRACE(names.join(u',').toStdString());
+        std::vector<CFTypeRef> keys;
+        for (const QString &name : names)
+            keys.push_back(CFStringCreateWithCharacters(nullptr, reinterpret_cast<const UniChar *>(name.utf16()), name.size()));
+        CFDictionaryRef dictionary =
+            CFDictionaryCreate(nullptr, keys.data(), keys.data(), CFIndex(keys.size()),
+                               CoreFoundation::DictionaryKeyCallbacks(), CoreFoundation::DictionaryValueCallbacks());
+        for (CFTypeRef key : keys)
+            CFRelease(key);
+        // The applier's release is the dictionary's last count.
+        const auto applier = std::make_shared<ReleasingApplier>(dictionary);
+        CoreFoundation::CustomDictionaryApplier(applier);
+        CFDictionaryApplyFunction(dictionary, CoreFoundation::GetDictionaryApplierFunction(), nullptr);
+        CoreFoundation::CustomDictionaryApplier(nullptr);
+        applier->keys.sort();
+        EXPECT_EQ(applier->keys, names);
+    }
+}

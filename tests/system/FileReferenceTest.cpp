@@ -12,6 +12,7 @@
 #include "SpecialFolder.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace {
 class FileReferences : public LiveObjectTest
@@ -128,6 +129,25 @@ TEST_F(FileReferences, URLsBridgeToFolderItems)
     EXPECT_EQ(missing.GetFSRef(), nullptr);
     EXPECT_EQ(missing.GetFolderItem(), nullptr);
     EXPECT_EQ(dialogs->CountOf(QStringLiteral("Beep")), 1);
+}
+
+TEST_F(FileReferences, AProgramWithoutAnApplicationGetsNilForAURLOfNoFile)
+{
+    const QString path = cleanRoot() + QStringLiteral("/docs/readme.txt");
+    FixtureBundle::writeFile(path, "x");
+    const struct
+    {
+        QString path, printed;
+    } cases[] = {{path, path}, {cleanRoot() + QStringLiteral("/docs/none.txt"), QStringLiteral("(nil)")}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        QProcess tool;
+        tool.start(QStringLiteral(VM_FOLDER_ITEM_OF_URL), {test.path});
+        ASSERT_TRUE(tool.waitForFinished());
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed(), test.printed);
+    }
 }
 
 TEST_F(FileReferences, URLStringsBelongToTheURL)
