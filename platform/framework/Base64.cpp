@@ -1,5 +1,7 @@
 #include "Base64.h"
 
+#include <QStringDecoder>
+
 QString EncodeBase64(const QByteArray &bytes, int lineLength)
 {
     const QString encoded = QString::fromLatin1(bytes.toBase64());
@@ -35,5 +37,8 @@ QByteArray DecodeBase64Bytes(const QString &text)
 
 QString DecodeBase64(const QString &text)
 {
-    return QString::fromUtf8(DecodeBase64Bytes(text));
+    // A U+FEFF at the start is a character of the text, not a byte-order mark. Stateless:
+    // bytes cut off at the end give a replacement character, as bad bytes elsewhere do.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder.decode(DecodeBase64Bytes(text));
 }

@@ -10,5 +10,5 @@ QString EncodeBase64(const QByteArray &bytes, int lineLength = 76);
 QString EncodeBase64(const QString &text, int lineLength = 76);
 // Decodes, skipping line breaks and any other character outside the alphabet.
 QByteArray DecodeBase64Bytes(const QString &text);
-// The decoded bytes as UTF-8 text.
+// The decoded bytes as UTF-8 text, every character kept (a leading U+FEFF too).
 QString DecodeBase64(const QString &text);

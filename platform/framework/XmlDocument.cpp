@@ -2,11 +2,10 @@
 
 #include "RuntimeException.h"
 #include "XmlElement.h"
+#include "XmlEncoding.h"
 #include "XmlTextNode.h"
 
-#include <QStringConverter>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
 #include <vector>
 
@@ -23,51 +22,13 @@ QDomDocument emptyDocument()
 // Deeper nesting than any real document has would exhaust the stack of the recursive DOM code.
 constexpr size_t kMaximumDepth = 1024;
 
-// Whether the bytes after a byte-order mark are well-formed UTF-16: whole code units, and
-// every surrogate in a pair.
-bool isUtf16(QByteArrayView bytes, bool bigEndian)
+// The stream reader takes some bytes that are not well-formed in their encoding: they are
+// checked once more, strictly.
+void checkEncoding(const QByteArray &bytes, const QXmlStreamReader &reader)
 {
-    if (bytes.size() % 2 != 0)
-        return false;
-    QString units(bytes.size() / 2, Qt::Uninitialized);
-    const auto *from = reinterpret_cast<const uchar *>(bytes.data());
-    for (qsizetype i = 0; i < units.size(); ++i)
-        units[i] = QChar(bigEndian ? qFromBigEndian<quint16>(from + 2 * i) : qFromLittleEndian<quint16>(from + 2 * i));
-    return QStringView(units).isValidUtf16();
-}
-
-// The stream reader replaces what it cannot decode in some encodings instead of stopping (an
-// odd last byte or a lone surrogate in UTF-16, a byte above 127 in US-ASCII), so the bytes are
-// decoded again strictly, in the encoding the reader takes: a byte-order mark's, else the
-// declared one, else UTF-16 when the first character has a zero byte, else UTF-8.
-void checkEncoding(const QByteArray &bytes, QStringView declared, const QXmlStreamReader &reader)
-{
-    QByteArray name = declared.toLatin1();
-    qsizetype mark = 0;
-    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")) {
-        name = bytes.startsWith("\xFE") ? "UTF-16BE" : "UTF-16LE";
-        mark = 2;
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        name = "UTF-8";
-    } else if (name.isEmpty()) {
-        name = bytes.size() < 2 || (bytes[0] != 0 && bytes[1] != 0) ? "UTF-8" : bytes[0] == 0 ? "UTF-16BE" : "UTF-16LE";
-    }
-    const auto encoding = QStringConverter::encodingForName(name.constData());
-    bool wellFormed = false;
-    if (encoding == QStringConverter::Utf16 || encoding == QStringConverter::Utf16LE
-        || encoding == QStringConverter::Utf16BE) {
-        // "UTF-16" without a mark: the order the first character shows.
-        const bool bigEndian = encoding == QStringConverter::Utf16BE
-                               || (encoding == QStringConverter::Utf16 && bytes.startsWith('\0'));
-        wellFormed = isUtf16(QByteArrayView(bytes).sliced(mark), bigEndian);
-    } else {
-        QStringDecoder decoder(name.constData());
-        // The decoder works when its result is taken, not before.
-        [[maybe_unused]] const QString text = decoder.decode(bytes);
-        wellFormed = decoder.isValid() && !decoder.hasError();
-    }
-    if (!wellFormed)
-        throw XmlException(QStringLiteral("The document's bytes are not valid %1").arg(QString::fromLatin1(name)),
+    const QString encoding = MalformedXmlEncoding(bytes, reader.documentEncoding());
+    if (!encoding.isEmpty())
+        throw XmlException(QStringLiteral("The document's bytes are not valid %1").arg(encoding),
                            int(reader.lineNumber()), int(reader.columnNumber()));
 }
 
@@ -88,7 +49,7 @@ QDomDocumentFragment parse(QDomDocument &document, QXmlStreamReader &reader, boo
         switch (reader.readNext()) {
         case QXmlStreamReader::StartDocument:
             if (bytes)
-                checkEncoding(*bytes, reader.documentEncoding(), reader);
+                checkEncoding(*bytes, reader);
             break;
         case QXmlStreamReader::DTD:
             throw XmlException(QStringLiteral("Document type declarations are not accepted"),

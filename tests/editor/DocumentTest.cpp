@@ -185,6 +185,40 @@ TEST_F(DocumentTest, SavedDocumentReopensToTheSameDesign)
     EXPECT_FALSE(reopened->Modified());
 }
 
+// A text may begin with U+FEFF (a zero-width no-break space, the character of a byte-order
+// mark): each text field keeps it through a save and a reopen.
+TEST_F(DocumentTest, ATextBeginningWithAZeroWidthNoBreakSpaceKeepsIt)
+{
+    const QString mark(QChar(0xFEFF));
+    struct Row
+    {
+        const char *name;
+        QString cButton::*field;
+        QString value;
+    };
+    const Row rows[] = {
+        {"caption", &cButton::Caption, mark + ";"},
+        {"caption of two marks", &cButton::Caption, mark + mark + "x"},
+        {"caption of the mark alone", &cButton::Caption, mark},
+        {"font", &cButton::TextFont, mark + "Georgia"},
+        {"link", &cButton::MyURL, mark + "https://www.example.com/"},
+        {"template", &cButton::Theme, mark + "Beta"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto window = newWindow();
+        window->ButtonEditor->MyButton.get()->*row.field = row.value;
+        const auto file = std::make_shared<FolderItem>(folder + "/marked.vmark");
+        ASSERT_TRUE(window->SaveFile(file));
+
+        const auto reopened = newWindow();
+        reopened->RestoreItem(file);
+        EXPECT_EQ((reopened->ButtonEditor->MyButton.get()->*row.field).toStdString(), row.value.toStdString());
+    }
+    // The mark is written as the UTF-8 bytes of the character, as before.
+    EXPECT_TRUE(read(folder + "/marked.vmark").contains("<Theme>77u/QmV0YQ==</Theme>"));
+}
+
 TEST_F(DocumentTest, AddingTheExtensionNeverReplacesAnotherFile)
 {
     write(folder + "/notes.vmark", "keep me");
