@@ -71,7 +71,7 @@ OSErr readFork(const OpenFork &fork, QByteArray &bytes)
         const ssize_t size = ::fgetxattr(fork.file->fd, fork.attribute.constData(), nullptr, 0);
         if (size < 0) {
             bytes.clear();
-            return errno == ENODATA ? noErr : OSErrFromErrno(errno);
+            return errno == ENODATA ? OSErr(noErr) : OSErrFromErrno(errno);
         }
         bytes.resize(size);
         const ssize_t read = ::fgetxattr(fork.file->fd, fork.attribute.constData(), bytes.data(), bytes.size());

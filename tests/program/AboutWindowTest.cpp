@@ -140,8 +140,9 @@ TEST_F(AboutWindowTest, CreditsMarkupBecomesStylesAndTheTagsGo)
                           Case{"", true, ""}, Case{"a < b", true, "a < b"}}) {
         about->SetCreditsFieldText(c.text, c.useStyles);
         EXPECT_EQ(field.Text(), c.shown);
-        if (c.useStyles)
+        if (c.useStyles) {
             EXPECT_EQ(field.SelLength(), 0);
+        }
     }
 
     about->SetCreditsFieldText("A<b>B</b>C<i>D", true);

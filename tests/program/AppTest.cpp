@@ -132,7 +132,7 @@ TEST_F(AppTest, LoadButtonsKeepsTheCompleteTemplatesInFolderOrder)
     EXPECT_EQ(names(), (std::vector<QString>{"One", "Three"}));
 
     // An empty plug-ins folder empties the list; a missing one leaves it as it was.
-    for (const QString &name : {"One", "Two", "Three"})
+    for (const char *name : {"One", "Two", "Three"})
         QDir(EditorFixture::PlugInsPath() + "/" + name).removeRecursively();
     app->LoadButtons();
     EXPECT_TRUE(names().empty());

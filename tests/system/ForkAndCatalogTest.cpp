@@ -252,10 +252,12 @@ TEST_F(Forks, RandomRecordsNameNothing)
         if (i % 7 == 0)
             bytes.truncate(int(random() % 80));
         FSRef ref(std::make_shared<MemoryBlock>(bytes));
-        if (!ref.GetFolderItem())
+        if (!ref.GetFolderItem()) {
             EXPECT_NE(ref.LastError(), 0);
+        }
         const auto fork = ref.OpenResFork(false);
-        if (!fork)
+        if (!fork) {
             EXPECT_NE(ref.LastError(), 0);
+        }
     }
 }

@@ -127,8 +127,9 @@ TEST(FolderItem, TypeAndCreatorCodesAreKeptWhereTheFileSystemAllows)
     file->SetMacCreator(QStringLiteral("WEBd"));
     // Either kept, or skipped silently.
     EXPECT_TRUE(file->MacType() == QStringLiteral("VMRK") || file->MacType().isEmpty());
-    if (!file->MacType().isEmpty())
+    if (!file->MacType().isEmpty()) {
         EXPECT_EQ(file->MacCreator(), QStringLiteral("WEBd"));
+    }
     auto missing = folder->Child(QStringLiteral("missing"));
     missing->SetMacType(QStringLiteral("TEXT"));
     EXPECT_EQ(missing->MacType(), QString());
