@@ -175,6 +175,7 @@ void WNDMain::addMenuHandlers()
 
 void WNDMain::Open()
 {
+    orderTabStops();
     try {
         CreateNewButton();
         createToolbar();

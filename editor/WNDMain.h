@@ -246,6 +246,9 @@ private:
     std::shared_ptr<T> menuItem(const char *name) const;
     void createControls();
     void connectControls();
+    // The order of Tab through the controls; set once they are open, when each knows whether
+    // it takes the focus.
+    void orderTabStops();
     void addMenuHandlers();
     void createToolbar();
     void armUpdate();
