@@ -35,12 +35,33 @@ enum Look { kDisabledLook = 0, kNormalLook = 1, kSelectedLook = 2, kSelectedBlue
 
 // A mask pixel at least half opaque belongs to the arrow's hit area.
 constexpr int kOpaqueBelow = 128;
+
+// The arrow of an arrow key, 0 for any other key.
+int arrowOfKey(const QString &key)
+{
+    if (key.size() != 1)
+        return DirectionController::kNone;
+    switch (key.at(0).unicode()) {
+    case Canvas::kUpArrowKey:
+        return DirectionController::kUp;
+    case Canvas::kLeftArrowKey:
+        return DirectionController::kLeft;
+    case Canvas::kDownArrowKey:
+        return DirectionController::kDown;
+    case Canvas::kRightArrowKey:
+        return DirectionController::kRight;
+    default:
+        return DirectionController::kNone;
+    }
+}
 }
 
 DirectionController::DirectionController(Window &parent) : Canvas(parent)
 {
     SetWidth(kSize);
     SetHeight(kSize);
+    AcceptFocus = true;
+    UseFocusRing = true;
     InitGraphics();
     // The holder connects its handlers after construction, so nobody receives this one.
     Canvas::Open();
@@ -97,14 +118,20 @@ void DirectionController::raiseDirection(int code)
         (*event)();
 }
 
-bool DirectionController::MouseDown(int x, int y)
+void DirectionController::press(int code)
 {
-    DirectionPressed = GetMousePosition(x, y);
+    DirectionPressed = code;
     Refresh();
-    sinceRepeat.start();
-    repeatWait = kFirstRepeatMilliseconds;
     if (Mode == 1)
         raiseDirection(DirectionPressed);
+}
+
+bool DirectionController::MouseDown(int x, int y)
+{
+    keyPressed = kNone; // the mouse takes over an arrow held by its key
+    sinceRepeat.start();
+    repeatWait = kFirstRepeatMilliseconds;
+    press(GetMousePosition(x, y));
     return true;
 }
 
@@ -120,9 +147,14 @@ void DirectionController::MouseDrag(int, int)
 
 void DirectionController::MouseUp(int, int)
 {
+    sinceRepeat.invalidate();
+    release();
+}
+
+void DirectionController::release()
+{
     const int pressed = DirectionPressed;
     DirectionPressed = kNone;
-    sinceRepeat.invalidate();
     if (Sticky) {
         if (pressed == kUp && UpEnabled)
             UpValue = !UpValue;
@@ -200,9 +232,27 @@ void DirectionController::MouseExit()
 {
 }
 
-bool DirectionController::KeyDown(const QString &)
+bool DirectionController::KeyDown(const QString &key)
 {
-    return false;
+    const int code = arrowOfKey(key);
+    if (code == kNone)
+        return false;
+    if (code == keyPressed)
+        raiseDirection(code); // a held key repeats its arrow, as a held mouse does
+    else if (keyPressed == kNone && DirectionPressed == kNone) {
+        keyPressed = code;
+        press(code);
+    }
+    return true;
+}
+
+void DirectionController::KeyUp(const QString &key)
+{
+    const int code = arrowOfKey(key);
+    if (code == kNone || code != keyPressed)
+        return;
+    keyPressed = kNone;
+    release();
 }
 
 void DirectionController::GotFocus()
@@ -211,4 +261,10 @@ void DirectionController::GotFocus()
 
 void DirectionController::LostFocus()
 {
+    // Leaving with the key still down gives its press up without a release's events.
+    if (keyPressed == kNone)
+        return;
+    keyPressed = kNone;
+    DirectionPressed = kNone;
+    Refresh();
 }

@@ -12,7 +12,9 @@ class Picture;
 // press (Mode 1) or at the release (Mode 0), and again while the mouse stays down, so holding
 // an arrow repeats it. A disabled arrow is greyed and silent. In sticky mode each click flips
 // the clicked arrow's value and raises Action. The arrow under the mouse is read from a map
-// picture in which each arrow's shape is painted in a grey of its own.
+// picture in which each arrow's shape is painted in a grey of its own. It takes the focus by a
+// click or by Tab; an arrow key then works its arrow as a press of the mouse does, held
+// and released with the key.
 class DirectionController : public Canvas
 {
 public:
@@ -59,6 +61,7 @@ public:
     void MouseEnter() override;
     void MouseExit() override;
     bool KeyDown(const QString &key) override;
+    void KeyUp(const QString &key) override;
     void GotFocus() override;
     void LostFocus() override;
 
@@ -66,6 +69,12 @@ private:
     void InitGraphics();
     void Draw(Graphics &g);
     void raiseDirection(int code);
+    // The press of an arrow and its release, by the mouse or a key.
+    void press(int code);
+    void release();
+
+    // The arrow whose key is held, 0 for none.
+    int keyPressed = kNone;
 
     QElapsedTimer sinceRepeat;
     int repeatWait = kFirstRepeatMilliseconds;

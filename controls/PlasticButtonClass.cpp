@@ -31,6 +31,8 @@ Color disabledColor(Color c)
 
 PlasticButtonClass::PlasticButtonClass(Window &parent) : Canvas(parent)
 {
+    AcceptFocus = true;
+    UseFocusRing = true;
 }
 
 bool PlasticButtonClass::isInside(int x, int y) const
@@ -227,9 +229,26 @@ void PlasticButtonClass::MouseUp(int x, int y)
     DrawButton();
 }
 
-bool PlasticButtonClass::KeyDown(const QString &)
+bool PlasticButtonClass::KeyDown(const QString &key)
 {
-    return false;
+    if (key != QLatin1String(" "))
+        return false;
+    // A held key repeats; the button is pressed once.
+    if (!spaceDown) {
+        spaceDown = true;
+        OldMode = mode;
+        mode = kPressed;
+        DrawButton();
+    }
+    return true;
+}
+
+void PlasticButtonClass::KeyUp(const QString &key)
+{
+    if (key != QLatin1String(" ") || !spaceDown)
+        return;
+    spaceDown = false;
+    Press();
 }
 
 void PlasticButtonClass::GotFocus()
@@ -238,4 +257,10 @@ void PlasticButtonClass::GotFocus()
 
 void PlasticButtonClass::LostFocus()
 {
+    // Leaving with the key still down gives the press up, as moving off with the mouse does.
+    if (!spaceDown)
+        return;
+    spaceDown = false;
+    mode = OldMode;
+    DrawButton();
 }

@@ -11,6 +11,8 @@ class Picture;
 // with a centred caption and an optional centred icon. Buttons side by side form a segmented
 // bar: ButtonType says which caps a button draws, DrawSeparator etches the joints. Its whole
 // look is rendered into the backdrop, anew only when its state, caption or width changes.
+// Like a push button it takes the focus by a click or by Tab, and Space presses it: it looks
+// pressed while the key is down and acts at its release.
 class PlasticButtonClass : public Canvas
 {
 public:
@@ -67,10 +69,12 @@ public:
     void MouseDrag(int x, int y) override;
     void MouseUp(int x, int y) override;
     bool KeyDown(const QString &key) override;
+    void KeyUp(const QString &key) override;
     void GotFocus() override;
     void LostFocus() override;
 
 private:
+    bool spaceDown = false;
     int lastWidth = 0;
     int mode = kUp;
     int OldMode = kUp;

@@ -114,6 +114,15 @@ bool take(const T &now, const T &shown, T &field)
     return true;
 }
 
+// Shows the design's own value in the popup: its row, or, when no row holds it, the value as it
+// stands with no row chosen, so that choosing any row (the one shown before too) applies it.
+void showValue(EnhancedPopup &popup, const QString &value)
+{
+    popup.SelectText(value);
+    if (popup.ListIndex() < 0 || popup.Text().compare(value, Qt::CaseInsensitive) != 0)
+        popup.ShowUnlisted(value);
+}
+
 // Return and keypad Enter, as a field's KeyDown gives them.
 bool isEnterKey(const QString &key)
 {
@@ -166,6 +175,7 @@ void WNDMain::addMenuHandlers()
 
 void WNDMain::Open()
 {
+    orderTabStops();
     try {
         CreateNewButton();
         createToolbar();
@@ -683,8 +693,8 @@ void WNDMain::SetValues()
         PBAlignCenter->SetValue(b.Align == 2);
         PBAlignRight->SetValue(b.Align == 3);
     }
-    popFont->SelectText(b.TextFont);
-    popSize->SelectText(Str(int32_t(b.TextSize)));
+    showValue(*popFont, b.TextFont);
+    showValue(*popSize, Str(int32_t(b.TextSize)));
     txtCaption->SetText(b.Caption);
     txtDeltaX->SetText(Str(int32_t(b.DeltaX)));
     txtDeltaY->SetText(Str(int32_t(b.DeltaY)));

@@ -171,9 +171,9 @@ public:
     void ApplyTemplate(const std::shared_ptr<cButtonTemplate> &t);
     // Copies into the button the value of every control that changed since the button was
     // last shown in the controls or taken from them, and shows it; the document is marked
-    // modified when a field of the button really changed. A value that a control cannot show
-    // (a size the popup does not list, a width beyond the slider) thus stays as the document
-    // has it until the user edits that control.
+    // modified when a field of the button really changed. A value that a control cannot hold
+    // (a size or font that no row of its popup holds, a width beyond the slider) thus stays as
+    // the document has it until the user edits that control.
     void UpdateButton();
     // Shows the button's values in the window.
     void SetValues();
@@ -246,6 +246,9 @@ private:
     std::shared_ptr<T> menuItem(const char *name) const;
     void createControls();
     void connectControls();
+    // The order of Tab through the controls; set once they are open, when each knows whether
+    // it takes the focus.
+    void orderTabStops();
     void addMenuHandlers();
     void createToolbar();
     void armUpdate();

@@ -246,6 +246,18 @@ void WNDMain::createControls()
     txtButtonZoom->SetTextSize(10);
 }
 
+void WNDMain::orderTabStops()
+{
+    // Tab goes in reading order: the list, the caption, the tabs, then the page shown, row by
+    // row (the other pages' controls are passed over).
+    SetTabOrder({LSTStyles.get(), txtCaption.get(), TabPanel1.get(),
+                 popFont.get(), popSize.get(), PBBold.get(), PBItalic.get(), PBUnderline.get(),
+                 ClrCaption.get(), ClrMOTextColor.get(), ClrMDTextColor.get(),
+                 sldWidth.get(), txtButtonWidth.get(), sldZoom.get(), txtButtonZoom.get(),
+                 PBAlignLeft.get(), PBAlignCenter.get(), PBAlignRight.get(), DirectionController1.get(),
+                 txtURL.get(), chkNewWindow.get()});
+}
+
 void WNDMain::connectControls()
 {
     LSTStyles->OnChange = [this] { LSTStyles_Change(); };

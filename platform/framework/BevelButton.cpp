@@ -11,7 +11,8 @@
 BevelButton::BevelButton(Window &parent) : Control(parent, new QPushButton(parent.ContentWidget()))
 {
     button()->setAutoDefault(false);
-    button()->setFocusPolicy(Qt::TabFocus);
+    // A click gives it the keys, as Tab does: no key goes on acting on the control before.
+    button()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] { RunGuarded([this] { Action(); }); });
 }
 

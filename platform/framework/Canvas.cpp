@@ -12,6 +12,25 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+// A key's text as KeyDown and KeyUp give it: the arrows, which Qt gives none, as their characters.
+QString keyText(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return QString(QChar(Canvas::kLeftArrowKey));
+    case Qt::Key_Right:
+        return QString(QChar(Canvas::kRightArrowKey));
+    case Qt::Key_Up:
+        return QString(QChar(Canvas::kUpArrowKey));
+    case Qt::Key_Down:
+        return QString(QChar(Canvas::kDownArrowKey));
+    default:
+        return event.text();
+    }
+}
+}
+
 // The Qt side of a canvas: paints and forwards the mouse and keys. A taken press starts a
 // timer that repeats MouseDrag at the last mouse position until the release, so a held
 // button keeps dragging without motion and without a nested event loop.
@@ -46,9 +65,15 @@ protected:
         if (!owner)
             return;
         owner->paintBacking();
-        if (owner->backing) {
-            QPainter painter(this);
-            painter.drawImage(0, 0, owner->backing->Image());
+        if (!owner->backing)
+            return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, owner->backing->Image());
+        if (owner->UseFocusRing && hasFocus()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
         }
     }
 
@@ -128,10 +153,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         bool swallow = false;
+        const QString key = keyText(*event);
         if (Canvas *canvas = owner)
-            RunGuarded([&] { swallow = canvas->KeyDown(event->text()); });
+            RunGuarded([&] { swallow = canvas->KeyDown(key); });
         if (!swallow)
             QWidget::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        // A held key's repeats come as releases and presses; only the last release is its own.
+        const QString key = keyText(*event);
+        if (Canvas *canvas = owner; canvas && !event->isAutoRepeat())
+            RunGuarded([&] { canvas->KeyUp(key); });
+        QWidget::keyReleaseEvent(event);
     }
 
     void focusInEvent(QFocusEvent *event) override
@@ -233,6 +268,13 @@ void Canvas::paintBacking()
     }
 }
 
+void Canvas::Open()
+{
+    if (Widget())
+        Widget()->setFocusPolicy(AcceptFocus ? Qt::StrongFocus : Qt::NoFocus);
+    Control::Open();
+}
+
 void Canvas::Paint(Graphics &g)
 {
     if (OnPaint)
@@ -277,6 +319,12 @@ void Canvas::MouseExit()
 bool Canvas::KeyDown(const QString &key)
 {
     return OnKeyDown ? OnKeyDown(key) : false;
+}
+
+void Canvas::KeyUp(const QString &key)
+{
+    if (OnKeyUp)
+        OnKeyUp(key);
 }
 
 std::shared_ptr<Picture> Canvas::Rendered()

@@ -16,6 +16,10 @@ class Picture;
 // The mouse: MouseDown answers whether the canvas takes the press; only a taken press brings
 // MouseDrag and MouseUp, and MouseDrag repeats while the button is held even when the mouse
 // does not move. MouseMove comes only while no button is held. Coordinates are the canvas's own.
+//
+// The keys: KeyDown comes for every key the focused canvas gets, again while a key is held;
+// KeyUp once at the key's release. Each gives the key's text, the arrows as the characters
+// kLeftArrowKey to kDownArrowKey.
 class Canvas : public Control
 {
 public:
@@ -24,10 +28,13 @@ public:
 
     // How often a held press repeats MouseDrag without motion.
     static constexpr int kDragRepeatMilliseconds = 50;
+    static constexpr char16_t kLeftArrowKey = 28, kRightArrowKey = 29, kUpArrowKey = 30, kDownArrowKey = 31;
 
     // Erase the backing picture (to the window colour) before each paint.
     bool EraseBackground = true;
+    // The canvas takes the focus as a button does, by a click and by Tab; read when it opens.
     bool AcceptFocus = false;
+    // A focused canvas is framed in the highlight colour, over what it draws.
     bool UseFocusRing = false;
     // A Qt cursor shape for the mouse over the canvas.
     void SetMouseCursor(int qtCursorShape);
@@ -41,6 +48,8 @@ public:
     // Paints now (Rendered then holds the result) and asks for the screen to follow.
     void RefreshNow();
 
+    // Takes AcceptFocus in, then raises Open.
+    void Open() override;
     virtual void Paint(Graphics &g);
     virtual bool MouseDown(int x, int y);
     virtual void MouseDrag(int x, int y);
@@ -49,6 +58,7 @@ public:
     virtual void MouseEnter();
     virtual void MouseExit();
     virtual bool KeyDown(const QString &key);
+    virtual void KeyUp(const QString &key);
 
     std::function<void(Graphics &)> OnPaint;
     std::function<bool(int, int)> OnMouseDown;
@@ -58,6 +68,7 @@ public:
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseExit;
     std::function<bool(const QString &)> OnKeyDown;
+    std::function<void(const QString &)> OnKeyUp;
 
     // The picture that the last paint produced (for tests and copies).
     std::shared_ptr<Picture> Rendered();

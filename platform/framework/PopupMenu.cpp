@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace {
@@ -46,6 +48,20 @@ protected:
         QComboBox::mousePressEvent(event);
     }
 
+    // The text shown while no row is selected is a value, not a hint: it is drawn as a
+    // selected row's text is, where Qt would grey it.
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (currentIndex() < 0)
+            option.currentText = placeholderText();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
 private:
     PopupMenu &owner;
     bool popupShown = false;
@@ -58,7 +74,10 @@ PopupMenu::PopupMenu(Window &parent) : Control(parent, new PopupWidget(*this, pa
     // Qt sets the index for a user's choice first and then reports the activation; the change
     // is raised at the activation, when it is known to be the user's. A choice of the row
     // already selected changes nothing and raises nothing.
-    QObject::connect(combo(), &QComboBox::currentIndexChanged, combo(), [this](int) {
+    QObject::connect(combo(), &QComboBox::currentIndexChanged, combo(), [this](int row) {
+        // A row, once chosen, replaces an unlisted value for good.
+        if (row >= 0)
+            combo()->setPlaceholderText(QString());
         if (!settingByCode)
             pendingUserChange = true;
     });
@@ -125,7 +144,17 @@ int PopupMenu::ListIndex() const
 void PopupMenu::SetListIndex(int row)
 {
     settingByCode = true;
+    combo()->setPlaceholderText(QString());
     combo()->setCurrentIndex(row >= 0 && row < ListCount() ? row : -1);
+    settingByCode = false;
+    Change();
+}
+
+void PopupMenu::ShowUnlisted(const QString &text)
+{
+    settingByCode = true;
+    combo()->setCurrentIndex(-1);
+    combo()->setPlaceholderText(text);
     settingByCode = false;
     Change();
 }

@@ -33,6 +33,9 @@ public:
     int ListIndex() const;
     // Selects the row (-1 for none) and raises Change.
     void SetListIndex(int row);
+    // Selects no row and shows text in the closed popup as a row's text is shown: a value
+    // that no row holds. Raises Change. Text() stays empty; any row chosen replaces it.
+    void ShowUnlisted(const QString &text);
 
     // Chooses a row as the user does with the mouse: MouseDown, the selection (Change, as
     // the user's), MouseUp.

@@ -12,6 +12,8 @@ TabPanel::TabPanel(Window &parent) : PagePanel(parent, new QTabWidget(parent.Con
     // The pages' controls are widgets of the window that lie above the panel; the tab
     // widget's own pages stay empty and only draw the frame.
     tabs()->setFocusPolicy(Qt::TabFocus);
+    // A click on a tab gives the tabs the keys, as Tab does.
+    tabs()->tabBar()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(tabs(), &QTabWidget::currentChanged, tabs(), [this](int index) {
         if (index >= 0 && index != Value())
             RunGuarded([this, index] { SetValue(index); });

@@ -650,6 +650,13 @@ void Window::OpenWindow()
         Show();
 }
 
+void Window::SetTabOrder(const std::vector<Control *> &order)
+{
+    for (size_t i = 1; i < order.size(); ++i)
+        if (order[i - 1]->Widget() && order[i]->Widget())
+            QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
 void Window::AddControl(WindowControl *control)
 {
     controls.push_back(control);

@@ -118,6 +118,11 @@ public:
     // The window's part of the menu update (raises EnableMenuItems).
     void UpdateMenuItems() { HandleEnableMenuItems(); }
 
+    // Tab moves from each of these controls to the next, passing over those not shown; the
+    // controls left out keep their places among themselves. A control that takes no focus
+    // when this is called gets no place.
+    void SetTabOrder(const std::vector<Control *> &order);
+
     // Every control of the window, non-visual ones (timers) included, in creation order.
     int ControlCount() const { return int(controls.size()); }
     WindowControl *ControlAt(int index) const;

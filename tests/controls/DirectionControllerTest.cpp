@@ -3,6 +3,8 @@
 #include "Graphics.h"
 #include "ProjectPictures.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace {
@@ -198,6 +200,68 @@ TEST_F(DirectionControllerTest, StickyClicksFlipTheArrowAndRaiseAction)
     events.clear();
     click(pad->Widget(), 21, 21);
     EXPECT_EQ(events, QStringList{"action"});
+}
+
+// A key event as the keyboard sends it; a held key repeats as presses marked so.
+void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool repeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(DirectionControllerTest, AnArrowKeyWorksItsArrowAsThePressOfTheMouseDoes)
+{
+    pad->LeftEnabled = false;
+    struct Row
+    {
+        int mode;
+        bool sticky;
+        Qt::Key key;
+        QStringList atPress, whileHeld, atRelease;
+    };
+    const Row rows[] = {
+        {1, false, Qt::Key_Up, {"up"}, {"up", "up"}, {"up", "up"}},
+        {0, false, Qt::Key_Down, {}, {"down"}, {"down", "down"}},
+        {1, false, Qt::Key_Left, {}, {}, {}},
+        {1, true, Qt::Key_Right, {"right"}, {"right", "right"}, {"right", "right", "action"}},
+    };
+    QWidget *widget = pad->Widget();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.key);
+        pad->Mode = row.mode;
+        pad->Sticky = row.sticky;
+        events.clear();
+        sendKey(widget, QEvent::KeyPress, row.key);
+        EXPECT_EQ(events, row.atPress);
+        EXPECT_NE(pad->DirectionPressed, DirectionController::kNone) << "drawn pressed while held";
+        sendKey(widget, QEvent::KeyRelease, row.key, true);
+        sendKey(widget, QEvent::KeyPress, row.key, true);
+        EXPECT_EQ(events, row.whileHeld);
+        sendKey(widget, QEvent::KeyRelease, row.key);
+        EXPECT_EQ(events, row.atRelease);
+        EXPECT_EQ(pad->DirectionPressed, DirectionController::kNone);
+    }
+    EXPECT_TRUE(pad->RightValue);
+}
+
+TEST_F(DirectionControllerTest, AClickGivesThePadTheKeysAndLeavingDropsAHeldKey)
+{
+    window->Show();
+    window->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+    click(pad->Widget(), 21, 21);
+    EXPECT_TRUE(pad->HasFocus());
+    sendKey(pad->Widget(), QEvent::KeyPress, Qt::Key_Up);
+    EXPECT_EQ(pad->DirectionPressed, DirectionController::kUp);
+    // The focus goes elsewhere with the key still down: the press ends without its release.
+    pad->Mode = 0;
+    QWidget other(window->ContentWidget());
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pad->DirectionPressed, DirectionController::kNone);
+    sendKey(pad->Widget(), QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_EQ(events, QStringList{"up"});
 }
 
 using DirectionPadResources = ControlsFixture;

@@ -3,6 +3,8 @@
 #include "PlasticButtonClass.h"
 #include "ProjectPictures.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace {
@@ -321,4 +323,48 @@ TEST_F(PlasticButtonTest, AMissingSliceIsLeftOut)
     EXPECT_EQ(maskAt(button->Backdrop(), 0, 0), 0) << "the new mask's black stays";
     button->SetValue(true);
     EXPECT_TRUE(looksPressed(*button));
+}
+
+TEST_F(PlasticButtonTest, SpacePressesTheFocusedButtonOnceAtItsRelease)
+{
+    window->Show();
+    window->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+    const auto button = make(PlasticButtonClass::kWhole, PlasticButtonClass::kToggle);
+    QWidget *widget = button->Widget();
+    click(widget, 30, 12);
+    ASSERT_TRUE(button->HasFocus()) << "a click gives it the keys";
+    ASSERT_EQ(actions, 1);
+    ASSERT_TRUE(button->Value());
+
+    // Held down, the key repeats; the button looks pressed and acts once, at the release.
+    QTest::keyPress(widget, Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(widget, &up);
+        QApplication::sendEvent(widget, &down);
+    }
+    EXPECT_TRUE(looksPressed(*button));
+    EXPECT_EQ(actions, 1);
+    QTest::keyRelease(widget, Qt::Key_Space);
+    EXPECT_EQ(actions, 2);
+    EXPECT_FALSE(button->Value());
+
+    // The focus leaves while the key is down: no action, and the look it had before.
+    QTest::keyPress(widget, Qt::Key_Space);
+    EXPECT_TRUE(looksPressed(*button));
+    QWidget other(window->ContentWidget());
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.setFocus(Qt::TabFocusReason);
+    QTest::keyRelease(widget, Qt::Key_Space);
+    EXPECT_EQ(actions, 2);
+    EXPECT_FALSE(button->Value());
+    EXPECT_FALSE(looksPressed(*button));
+
+    // Other keys are not the button's.
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Up);
+    EXPECT_EQ(actions, 2);
 }

@@ -29,7 +29,9 @@
 #include "cButton.h"
 #include "cButtonEditor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -502,15 +504,85 @@ TEST_F(SettingsPanelTest, AnEditChangesOnlyTheValueTheUserChanged)
         EXPECT_EQ(b->Zoom, 0);
     }
 
-    // Editing a control takes its value, and only its.
+    // Editing a control takes its value, and only its. The size popup shows 11 on no row, so
+    // its next row is the first.
     QTest::keyClick(window->popSize->Widget(), Qt::Key_Down);
-    EXPECT_EQ(button().TextSize, 16);
+    EXPECT_EQ(button().TextSize, 8);
     window->TabPanel1->SetValue(1);
     QCoreApplication::processEvents();
     QTest::keyClick(window->sldWidth->Widget(), Qt::Key_Left);
     EXPECT_EQ(button().ButtonWidth, 449);
     EXPECT_EQ(button().Zoom, 0);
     EXPECT_EQ(button().TextFont, "No Such Font");
+}
+
+// Chooses the row of that text with the mouse: a click opens the popup's list, a click on the
+// row chooses it.
+void chooseWithMouse(PopupMenu &popup, const QString &text)
+{
+    auto *combo = static_cast<QComboBox *>(popup.Widget());
+    const int row = combo->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // The list takes no release that comes as quickly as a double click's.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    // The release of the mouse reaches the popup once its list has closed.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(SettingsPanelTest, APopupShowsTheDesignsOwnValueAndEveryRowApplies)
+{
+    struct Row
+    {
+        const char *name;
+        std::unique_ptr<EnhancedPopup> WNDMain::*popup;
+        std::function<void(cButton &, const QString &)> set;
+        std::function<QString(const cButton &)> field;
+        QString unlisted;
+    };
+    const Row rows[] = {
+        {"size", &WNDMain::popSize, [](cButton &b, const QString &v) { b.TextSize = v.toInt(); },
+         [](const cButton &b) { return QString::number(b.TextSize); }, "37"},
+        {"font", &WNDMain::popFont, [](cButton &b, const QString &v) { b.TextFont = v; },
+         [](const cButton &b) { return b.TextFont; }, "No Such Font"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto opened = newWindow();
+        window = opened;
+        EnhancedPopup &popup = *((*opened).*(row.popup));
+        const auto get = [&] { return row.field(button()).toStdString(); };
+        auto *combo = static_cast<QComboBox *>(popup.Widget());
+        // The row of the new design ("14", "Arial"): the one that a stale popup would keep.
+        const QString listed = popup.Text();
+        ASSERT_FALSE(listed.isEmpty());
+        const auto file = document(QString("%1.vmark").arg(row.name), [&](cButton &b) { row.set(b, row.unlisted); });
+        ASSERT_TRUE(opened->RestoreItem(file));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo->currentIndex(), -1) << "no row holds the value";
+        EXPECT_EQ(combo->placeholderText().toStdString(), row.unlisted.toStdString()) << "the value shows as it is";
+        EXPECT_EQ(get(), row.unlisted.toStdString());
+        EXPECT_FALSE(opened->Modified());
+
+        chooseWithMouse(popup, listed);
+        EXPECT_EQ(get(), listed.toStdString());
+        EXPECT_EQ(popup.Text().toStdString(), listed.toStdString());
+        EXPECT_TRUE(opened->Modified());
+
+        // Reverting shows the value again; a value that a row holds shows its row.
+        opened->FileReverttoSaved_Action();
+        EXPECT_EQ(get(), row.unlisted.toStdString());
+        EXPECT_EQ(combo->currentIndex(), -1);
+        row.set(button(), listed);
+        opened->SetValues();
+        EXPECT_EQ(popup.Text().toStdString(), listed.toStdString());
+    }
 }
 
 TEST_F(SettingsPanelTest, AlignmentsTheButtonsCannotShowStayUntilOneIsPressed)
