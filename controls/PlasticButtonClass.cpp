@@ -196,11 +196,22 @@ void PlasticButtonClass::Paint(Graphics &)
     lastWidth = Width();
 }
 
-bool PlasticButtonClass::MouseDown(int, int)
+void PlasticButtonClass::lookPressed()
 {
     OldMode = mode;
     mode = kPressed;
     DrawButton();
+}
+
+void PlasticButtonClass::lookAsBeforeThePress()
+{
+    mode = OldMode;
+    DrawButton();
+}
+
+bool PlasticButtonClass::MouseDown(int, int)
+{
+    lookPressed();
     return true;
 }
 
@@ -225,8 +236,7 @@ void PlasticButtonClass::MouseUp(int x, int y)
         return;
     }
     // A click given up outside the button leaves it as it was before the press.
-    mode = OldMode;
-    DrawButton();
+    lookAsBeforeThePress();
 }
 
 bool PlasticButtonClass::KeyDown(const QString &key)
@@ -236,9 +246,7 @@ bool PlasticButtonClass::KeyDown(const QString &key)
     // A held key repeats; the button is pressed once.
     if (!spaceDown) {
         spaceDown = true;
-        OldMode = mode;
-        mode = kPressed;
-        DrawButton();
+        lookPressed();
     }
     return true;
 }
@@ -261,6 +269,5 @@ void PlasticButtonClass::LostFocus()
     if (!spaceDown)
         return;
     spaceDown = false;
-    mode = OldMode;
-    DrawButton();
+    lookAsBeforeThePress();
 }

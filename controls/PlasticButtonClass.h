@@ -74,6 +74,10 @@ public:
     void LostFocus() override;
 
 private:
+    // The look of a press, by the mouse or by Space, and the look it gives up to.
+    void lookPressed();
+    void lookAsBeforeThePress();
+
     bool spaceDown = false;
     int lastWidth = 0;
     int mode = kUp;

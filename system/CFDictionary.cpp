@@ -86,6 +86,7 @@ int CFDictionary::Count() const
 std::shared_ptr<CFObject> CFDictionary::Value(const std::shared_ptr<CFObject> &key) const
 {
     const CFTypeRef wanted = Checked(key).GetReference();
+    // A released dictionary is reported first, by the name it always had here.
     AssertValidObject(QStringLiteral("RawValue"), kClass);
     // A released key wrapper names no key: raised as setting and removing by it are, rather
     // than answered as a key that is absent.

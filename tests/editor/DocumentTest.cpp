@@ -53,7 +53,7 @@ protected:
     // Types a new caption into the window, then presses the keys there.
     static void typeThenPress(WNDMain &window, const QString &caption, QKeyCombination keys)
     {
-        EditorFixture::TypeCaption(window, caption);
+        EditorFixture::Retype(*window.txtCaption, caption);
         QTest::keyClick(window.txtCaption->Widget(), keys.key(), keys.keyboardModifiers());
     }
 

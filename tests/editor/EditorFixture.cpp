@@ -93,14 +93,17 @@ std::shared_ptr<cButton> EditorFixture::NewButton()
     return button;
 }
 
-void EditorFixture::TypeCaption(WNDMain &window, const QString &caption)
+void EditorFixture::Retype(EditField &field, const QString &text)
 {
-    auto *field = static_cast<QLineEdit *>(window.txtCaption->Widget());
-    window.Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, caption);
+    auto *line = static_cast<QLineEdit *>(field.Widget());
+    // Focus moves only inside the active window.
+    QWidget *top = line->window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
 }
 
 TestApplication::TestApplication()

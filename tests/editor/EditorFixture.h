@@ -11,6 +11,7 @@
 #include <vector>
 
 class cButton;
+class EditField;
 class cButtonPreview;
 class WNDMain;
 
@@ -37,9 +38,9 @@ QByteArray ReadFile(const QString &path);
 // The new design ("Click Here!", Arial 14, width 150, zoom 50, centred) on the "Plain"
 // template, linked to an example page and rendered once.
 std::shared_ptr<cButton> NewButton();
-// Makes the window the active one and types a new caption into its field, as the user does;
-// the keyboard focus stays in the field, so keys pressed next go through the window's menus.
-void TypeCaption(WNDMain &window, const QString &caption);
+// Makes the field's window the active one and replaces the field's text by typing, as the user
+// does; the keyboard focus stays in the field, so keys pressed next go through the window's menus.
+void Retype(EditField &field, const QString &text);
 }
 
 // An application object for the editor: the document framework plus the template list.

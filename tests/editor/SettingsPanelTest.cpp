@@ -85,18 +85,6 @@ QLineEdit *lineEdit(EditField &field)
     return static_cast<QLineEdit *>(field.Widget());
 }
 
-// Replaces the field's text by typing, as the user would.
-void retype(EditField &field, const QString &text)
-{
-    // Focus moves only inside the active window.
-    QWidget *top = lineEdit(field)->window();
-    top->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-    lineEdit(field)->setFocus();
-    lineEdit(field)->selectAll();
-    QTest::keyClick(lineEdit(field), Qt::Key_Backspace);
-    QTest::keyClicks(lineEdit(field), text);
-}
 
 class SettingsPanelTest : public EditorWindowTest
 {
@@ -247,13 +235,13 @@ TEST_F(SettingsPanelTest, EachControlChangesExactlyItsFieldAndTheRenderedPicture
         {"down colour", 1, [&](WNDMain &w) { dialogs->ColorAnswers.push_back(0x0000FF); click(*w.ClrMDTextColor, {29, 11}); }, "MDTextColor", "255", false},
         {"width slider", 2, [&](WNDMain &w) { key(*w.sldWidth, Qt::Key_Right); }, "ButtonWidth", "151", true},
         {"zoom slider", 2, [&](WNDMain &w) { key(*w.sldZoom, Qt::Key_PageUp); }, "Zoom", "70", true},
-        {"width field", 2, [&](WNDMain &w) { retype(*w.txtButtonWidth, "200"); w.txtCaption->SetFocus(); }, "ButtonWidth", "200", true},
-        {"zoom field", 2, [&](WNDMain &w) { retype(*w.txtButtonZoom, "1.16"); w.txtCaption->SetFocus(); }, "Zoom", "58", true},
+        {"width field", 2, [&](WNDMain &w) { EditorFixture::Retype(*w.txtButtonWidth, "200"); w.txtCaption->SetFocus(); }, "ButtonWidth", "200", true},
+        {"zoom field", 2, [&](WNDMain &w) { EditorFixture::Retype(*w.txtButtonZoom, "1.16"); w.txtCaption->SetFocus(); }, "Zoom", "58", true},
         {"align left", 2, [&](WNDMain &w) { click(*w.PBAlignLeft, {16, 12}); }, "Align", "1", true},
         {"pad right", 2, [&](WNDMain &w) { click(*w.DirectionController1, {37, 21}); }, "DeltaX", "1", true},
         {"pad up", 2, [&](WNDMain &w) { click(*w.DirectionController1, {21, 4}); }, "DeltaY", "-1", true},
-        {"caption", 0, [&](WNDMain &w) { retype(*w.txtCaption, "Go"); waitForUpdate(); }, "Caption", "Go", true},
-        {"link", 3, [&](WNDMain &w) { retype(*w.txtURL, "https://example.org/"); waitForUpdate(); }, "MyURL", "https://example.org/", false},
+        {"caption", 0, [&](WNDMain &w) { EditorFixture::Retype(*w.txtCaption, "Go"); waitForUpdate(); }, "Caption", "Go", true},
+        {"link", 3, [&](WNDMain &w) { EditorFixture::Retype(*w.txtURL, "https://example.org/"); waitForUpdate(); }, "MyURL", "https://example.org/", false},
         {"new window", 3, [&](WNDMain &w) { click(*w.chkNewWindow, {5, 10}); }, "OpenInNewWindow", "1", false},
     };
     for (const Row &row : rows) {
@@ -288,7 +276,7 @@ TEST_F(SettingsPanelTest, SlidersAndTheirFieldsMirrorEachOther)
 
     // Typing does nothing until the field is left; an empty width asks for 0, which the
     // slider holds at its minimum.
-    retype(*window->txtButtonWidth, "");
+    EditorFixture::Retype(*window->txtButtonWidth, "");
     EXPECT_EQ(button().ButtonWidth, 150);
     window->txtCaption->SetFocus();
     QCoreApplication::processEvents();
@@ -332,7 +320,7 @@ TEST_F(SettingsPanelTest, TypingThenSavingOrClosingAtOnceKeepsTheText)
     auto file = std::make_shared<FolderItem>(path);
     window->SetFile(file);
     window->SetModified(false);
-    retype(*window->txtCaption, "Typed");
+    EditorFixture::Retype(*window->txtCaption, "Typed");
     EXPECT_EQ(button().Caption, "Click Here!");
     EXPECT_FALSE(window->Save());
     QFile saved(path);
@@ -341,7 +329,7 @@ TEST_F(SettingsPanelTest, TypingThenSavingOrClosingAtOnceKeepsTheText)
     EXPECT_TRUE(saved.readAll().contains(QByteArray("Typed").toBase64()));
 
     // Closing within the timer's period still asks about the unsaved change.
-    retype(*window->txtCaption, "Typed again");
+    EditorFixture::Retype(*window->txtCaption, "Typed again");
     dialogs->MessageDialogAnswers.push_back(DialogService::Button::Cancel);
     window->Close();
     EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1);
@@ -443,7 +431,7 @@ TEST_F(SettingsPanelTest, ATypedWidthOrZoomIsTakenInOnEveryRoadOutOfTheField)
             dialogs->Calls.clear();
             exported.reset();
             EditField &field = zoom ? *w->txtButtonZoom : *w->txtButtonWidth;
-            retype(field, zoom ? "1.5" : "300");
+            EditorFixture::Retype(field, zoom ? "1.5" : "300");
             ASSERT_EQ(inWindow(*w).width, 150) << "typing alone changes nothing";
             const Seen seen = road.take(*w, field);
             EXPECT_EQ(zoom ? seen.zoom : seen.width, zoom ? 75 : 300);
@@ -466,7 +454,7 @@ TEST_F(SettingsPanelTest, KeysOfTheMenusReachTheirItemsFromTheTextFields)
             exported = exporting->MyButton;
         dialog.Close();
     });
-    retype(*window->txtCaption, "Typed");
+    EditorFixture::Retype(*window->txtCaption, "Typed");
     lineEdit(*window->txtCaption)->setCursorPosition(1);
     QTest::keyClick(lineEdit(*window->txtCaption), Qt::Key_E, Qt::ControlModifier);
     Window::SetModalHook(nullptr);
@@ -762,12 +750,12 @@ TEST_F(SettingsPanelTest, AnEditedDesignSavesReopensAndExportsAsEdited)
         return std::make_pair(read(made + "go_now.png"), read(made + "index.html"));
     };
 
-    retype(*window->txtCaption, "Go now");
+    EditorFixture::Retype(*window->txtCaption, "Go now");
     QTest::mouseClick(window->PBBold->Widget(), Qt::LeftButton, {}, {16, 12});
     dialogs->ColorAnswers.push_back(0xFFFFFF);
     QTest::mouseClick(window->ClrCaption->Widget(), Qt::LeftButton, {}, {29, 11});
     window->TabPanel1->SetValue(1);
-    retype(*window->txtButtonWidth, "200");
+    EditorFixture::Retype(*window->txtButtonWidth, "200");
     window->txtCaption->SetFocus();
     QCoreApplication::processEvents();
     const QString path = EditorFixture::NewFolder("documents") + "/go.vmark";

@@ -352,7 +352,7 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
 
     app->NewDocument(false);
     const auto first = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
-    EditorFixture::TypeCaption(*first, "First");
+    EditorFixture::Retype(*first->txtCaption, "First");
     dialogs->FileAnswers = {original};
     QTest::keyClick(first->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(first->Title(), "a.vmark");
@@ -376,7 +376,7 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
     EXPECT_EQ(hard->Title(), "hard.vmark");
     EXPECT_EQ(hard->ButtonEditor->MyButton->Caption, "First");
     EXPECT_EQ(recent(), "hard.vmark, a.vmark");
-    EditorFixture::TypeCaption(*hard, "Hard");
+    EditorFixture::Retype(*hard->txtCaption, "Hard");
     QTest::keyClick(hard->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(hard->Modified());
     EXPECT_TRUE(holds(folder + "/hard.vmark", "Hard"));
