@@ -9,11 +9,14 @@
 #include "Strings.h"
 #include "cButton.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <tuple>
 #include <utility>
 #include <unistd.h>
 
@@ -41,6 +44,46 @@ int reserve(const QString &path)
         return errno;
     ::close(fd);
     return 0;
+}
+
+// Moves a file to a name reserved first, so that nothing bearing that name is replaced.
+// Answers 0, or the errno of the failure (the file then keeps its name).
+int moveTo(const QString &path, const QString &newName)
+{
+    if (const int error = reserve(newName))
+        return error;
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(newName).constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(QFile::encodeName(newName).constData());
+    return error;
+}
+
+// The hidden name under which a file called `name` is kept while the texts go into place.
+QString keptName(const QString &name, int attempt)
+{
+    return QStringLiteral(".%1.kept%2").arg(name, attempt == 0 ? QString() : QString::number(attempt));
+}
+
+bool isKeptName(const QString &entry, const QString &name)
+{
+    const QString first = keptName(name, 0);
+    if (!entry.startsWith(first))
+        return false;
+    if (entry.size() == first.size())
+        return true;
+    bool number = false;
+    const int attempt = entry.mid(first.size()).toInt(&number);
+    return number && attempt > 0 && attempt < kFreeNameAttempts && keptName(name, attempt) == entry;
+}
+
+// Whether link() said that this file can have no second name here while a rename can still
+// move it: the file system has no hard links (EPERM, EOPNOTSUPP, ENOSYS, and EXDEV from some
+// network and user-space ones), the system refuses links to another user's file (EPERM), or
+// the file has all the names it may have (EMLINK). Any other error stops a rename as well.
+bool noSecondName(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV || error == EMLINK;
 }
 
 }
@@ -90,6 +133,10 @@ bool ButtonExport::Run()
         return false;
     if (!makeExportFolder())
         return false;
+    // First what an export cut off in this folder kept, so that the folder has its last page
+    // again before anything is replaced.
+    for (const QString &name : {kPageName, kStyleSheetName})
+        tidyKeptFiles(name);
     if (writeFiles())
         return true;
     // A stopped export takes back what it made, so the folder is as the user left it.
@@ -161,22 +208,20 @@ int ButtonExport::setAside(StagedText &text)
         return 0;
     const QString path = text.file->AbsolutePath();
     for (int attempt = 0; attempt < kFreeNameAttempts; ++attempt) {
-        // A hidden name of its own beside the file, reserved first so that nothing is replaced.
-        const QString kept = QStringLiteral("%1/.%2.kept%3")
-                                 .arg(exportFolder->AbsolutePath(), text.file->Name())
-                                 .arg(attempt == 0 ? QString() : QString::number(attempt));
-        const int error = reserve(kept);
-        if (error == EEXIST)
-            continue;
-        if (error != 0)
-            return error;
-        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
-            const int renameError = errno;
-            ::unlink(QFile::encodeName(kept).constData());
-            return renameError;
+        // A hidden name of its own beside the file, never one that something else bears. As a
+        // second name it leaves the file its own until the new text replaces it in one rename.
+        const QString kept = exportFolder->AbsolutePath() + QLatin1Char('/') + keptName(text.file->Name(), attempt);
+        int error = linkFile(path, kept);
+        if (noSecondName(error)) {
+            error = moveTo(path, kept);
+            text.movedAside = error == 0;
         }
-        text.kept = kept;
-        return 0;
+        if (error == 0) {
+            text.kept = kept;
+            return 0;
+        }
+        if (error != EEXIST)
+            return error;
     }
     return EEXIST;
 }
@@ -185,16 +230,82 @@ void ButtonExport::putBack(std::vector<StagedText> &texts)
 {
     for (StagedText &text : texts) {
         const QByteArray path = QFile::encodeName(text.file->AbsolutePath());
-        if (!text.kept.isEmpty())
-            ::rename(QFile::encodeName(text.kept).constData(), path.constData());
-        else if (text.placed)
-            ::unlink(path.constData());
+        const QByteArray kept = QFile::encodeName(text.kept);
+        if (text.kept.isEmpty()) {
+            if (text.placed)
+                ::unlink(path.constData()); // nothing bore the name before
+        } else if (text.placed || text.movedAside) {
+            ::rename(kept.constData(), path.constData()); // the old file takes its name back in one step
+        } else {
+            ::unlink(kept.constData()); // the old file never lost its name
+        }
     }
+}
+
+void ButtonExport::tidyKeptFiles(const QString &name)
+{
+    // Only plain files bearing our own hidden names, looked at without following links.
+    const QString folder = exportFolder->AbsolutePath() + QLatin1Char('/');
+    QStringList kept;
+    QString newest;
+    timespec newestTime{};
+    const auto entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        struct stat info;
+        if (!isKeptName(entry, name) || ::lstat(QFile::encodeName(folder + entry).constData(), &info) != 0
+            || !S_ISREG(info.st_mode))
+            continue;
+        kept << folder + entry;
+        const timespec &time = info.st_mtim;
+        if (newest.isEmpty() || std::tie(time.tv_sec, time.tv_nsec) > std::tie(newestTime.tv_sec, newestTime.tv_nsec)) {
+            newest = folder + entry;
+            newestTime = time;
+        }
+    }
+    if (kept.isEmpty())
+        return;
+    struct stat info;
+    if (::lstat(QFile::encodeName(folder + name).constData(), &info) == 0) {
+        // A link or a folder in the file's place stops the export; what was kept stays for the user.
+        if (!S_ISREG(info.st_mode))
+            return;
+    } else {
+        // Cut off while the file had only its hidden name: the newest kept file is the last one
+        // the folder held under that name, and takes it back.
+        if (errno != ENOENT || giveBack(newest, folder + name) != 0)
+            return;
+        kept.removeOne(newest);
+    }
+    // The file has its name, so whatever is kept beside it is an earlier version of it.
+    for (const QString &path : kept)
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+// Gives a kept file its name back: 0, or the errno of the failure. Where the file system has
+// hard links, never over a file that took the name meanwhile.
+int ButtonExport::giveBack(const QString &kept, const QString &path)
+{
+    const int error = linkFile(kept, path);
+    if (error == 0) {
+        ::unlink(QFile::encodeName(kept).constData());
+        return 0;
+    }
+    if (!noSecondName(error))
+        return error;
+    return ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) == 0 ? 0 : errno;
 }
 
 int ButtonExport::placeText(QSaveFile &text)
 {
     return CommitSaveFile(text);
+}
+
+int ButtonExport::linkFile(const QString &existing, const QString &newName)
+{
+    // No AT_SYMLINK_FOLLOW: a link would get the second name itself, never the file it points to.
+    const QByteArray from = QFile::encodeName(existing);
+    const QByteArray to = QFile::encodeName(newName);
+    return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0 ? 0 : errno;
 }
 
 bool ButtonExport::HasTemplate(const cButton &b)

@@ -14,8 +14,16 @@ class cButton;
 // image (PNG or JPEG), "index.html" and, for a CSS button, "tolv_style.css". The export
 // stops at the first file that cannot be written and says which file and why; a stopped
 // export leaves the folder as it found it (the texts go into place only once all of them
-// are written, the files they replace are set aside until every text is in place and are
-// put back on a failure, and the new image and folder are removed again).
+// are written, the files they replace are kept under a second, hidden name until every text
+// is in place and are put back on a failure, and the new image and folder are removed again).
+// Each text replaces its file in one rename, so an export cut off at any moment (the program
+// killed, the power lost) never leaves the folder without its page; only where the file
+// system has no hard links does the old file move to its hidden name, and lack its own, until
+// the new text takes its place. Before it writes anything, an export tidies what a cut-off
+// one kept, and that stays done even when the export then stops: a kept file whose own name
+// is missing takes it back (the newest, when there are several), and while the file has its
+// name every kept one beside it is removed. Only plain files bearing those hidden names are
+// touched, never through a link.
 class ButtonExport
 {
 public:
@@ -51,6 +59,9 @@ protected:
     // Renames a written text into place: 0, or the errno of the failure (the text is then
     // not in place).
     virtual int placeText(QSaveFile &text);
+    // Gives an existing file a second name, without following a link: 0, or the errno of the
+    // failure.
+    virtual int linkFile(const QString &existing, const QString &newName);
 
 private:
     bool fail(const QString &message);
@@ -60,8 +71,9 @@ private:
     struct StagedText {
         std::shared_ptr<FolderItem> file;
         std::unique_ptr<QSaveFile> out;
-        QString kept;        // where the file it replaces waits while the texts go into place
-        bool placed = false; // the text has its name
+        QString kept;            // a name that keeps the file it replaces while the texts go into place
+        bool movedAside = false; // the kept name is that file's only one (no hard links here)
+        bool placed = false;     // the text has its name
     };
 
     bool writeFiles();
@@ -70,6 +82,8 @@ private:
     bool placeTexts(std::vector<StagedText> &texts);
     int setAside(StagedText &text);
     void putBack(std::vector<StagedText> &texts);
+    void tidyKeptFiles(const QString &name);
+    int giveBack(const QString &kept, const QString &path);
 
     std::shared_ptr<cButton> button;
     std::shared_ptr<FolderItem> chosenFolder;

@@ -6,6 +6,7 @@
 #include "Random.h"
 #include "cButton.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,9 @@
 
 #include <cerrno>
 #include <map>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,13 +77,22 @@ std::map<QString, QByteArray> snapshot(const QString &folder)
     return items;
 }
 
-// A file with the bytes, in a folder made when missing.
-void file(const QString &path, const QByteArray &bytes)
+// A file with the bytes, in a folder made when missing, last changed `age` seconds ago.
+void file(const QString &path, const QByteArray &bytes, int age = 0)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
+    f.flush();
+    if (age > 0)
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+}
+
+// The names in a folder that begin with a dot.
+QStringList hiddenIn(const QString &folder)
+{
+    return QDir(folder).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 class ExportTest : public ::testing::Test
@@ -351,21 +364,42 @@ TEST_F(ExportTest, FullDiskStopsAtTheFileThatDidNotFitAndKeepsTheOldOne)
     }
 }
 
-// An export whose page is refused its place after the style sheet took its own, as when the
-// system fails the second rename.
-class PageNotPlaced : public ButtonExport
+// A CSS export into the chosen folder that meets a fault as its page is to take its place
+// (after the style sheet took its own): the page refused its place, as when the system fails
+// the rename, or the program killed there. `hardLinks` false: the folder's file system is one
+// that allows no second name of a file.
+class FaultyExport : public ButtonExport
 {
 public:
-    using ButtonExport::ButtonExport;
+    enum Fault { None, PageRefused, KilledAtThePage };
+    static constexpr int kKilledStatus = 77;
+
+    FaultyExport(std::shared_ptr<cButton> button, const QString &chosen, Fault fault, bool hardLinks = true)
+        : ButtonExport(std::move(button), std::make_shared<FolderItem>(chosen), CSSButton, PNG), fault(fault),
+          hardLinks(hardLinks)
+    {
+    }
 
 protected:
     int placeText(QSaveFile &text) override
     {
-        return ++placed == 2 ? EIO : ButtonExport::placeText(text);
+        if (QFileInfo(text.fileName()).fileName() == kPageName) {
+            if (fault == KilledAtThePage)
+                ::_exit(kKilledStatus);
+            if (fault == PageRefused)
+                return EIO;
+        }
+        return ButtonExport::placeText(text);
+    }
+
+    int linkFile(const QString &existing, const QString &newName) override
+    {
+        return hardLinks ? ButtonExport::linkFile(existing, newName) : EPERM;
     }
 
 private:
-    int placed = 0;
+    Fault fault;
+    bool hardLinks;
 };
 
 // An export stopped after it wrote some files (the image, a style sheet, even one already in
@@ -378,6 +412,7 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
         const char *what;
         std::function<void()> arrange;
         bool pageRefusedItsPlace = false;
+        bool hardLinks = true;
     };
     const Case cases[] = {
         {"the page is a link, after a new image and style sheet",
@@ -398,6 +433,12 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
              file(exportPath + "/click_here!.png", "old image");
          },
          true},
+        {"the page refused its place, over an earlier export, where files have no second names",
+         [&] {
+             file(exportPath + "/index.html", "old page");
+             file(exportPath + "/tolv_style.css", "old sheet");
+         },
+         true, false},
         {"the page refused its place, in an empty export folder", [&] { QDir().mkpath(exportPath); }, true},
         {"the page refused its place, in a folder the export made", [] {}, true},
     };
@@ -407,15 +448,136 @@ TEST_F(ExportTest, AStoppedExportLeavesTheFolderAsItFoundIt)
         QDir().mkpath(chosen);
         c.arrange();
         const auto before = snapshot(chosen);
-        const auto folder = std::make_shared<FolderItem>(chosen);
-        const auto exporter = c.pageRefusedItsPlace
-                                  ? std::make_unique<PageNotPlaced>(button, folder, ButtonExport::CSSButton, ButtonExport::PNG)
-                                  : std::make_unique<ButtonExport>(button, folder, ButtonExport::CSSButton, ButtonExport::PNG);
-        EXPECT_FALSE(exporter->Run());
+        FaultyExport exporter(button, chosen, c.pageRefusedItsPlace ? FaultyExport::PageRefused : FaultyExport::None,
+                              c.hardLinks);
+        EXPECT_FALSE(exporter.Run());
         EXPECT_EQ(snapshot(chosen), before);
         EXPECT_TRUE(QDir(outside).isEmpty());
         if (c.pageRefusedItsPlace) {
-            EXPECT_TRUE(exporter->ErrorMessage().contains("index.html")) << exporter->ErrorMessage().toStdString();
+            EXPECT_TRUE(exporter.ErrorMessage().contains("index.html")) << exporter.ErrorMessage().toStdString();
+        }
+    }
+}
+
+// The program killed just before the new page would take its name, after the image and the
+// style sheet were written: the folder still shows the previous page (without hard links the
+// next export puts it back), and the exports after it, the one that stops as well as the one
+// that completes, leave nothing of it hidden in the folder.
+TEST_F(ExportTest, AnExportKilledAsItsPageGoesIntoPlaceKeepsThePreviousPage)
+{
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
+        QDir(chosen).removeRecursively();
+        QDir().mkpath(chosen);
+        button->Caption = "Click Here!";
+        ASSERT_TRUE(FaultyExport(button, chosen, FaultyExport::None, hardLinks).Run());
+        const QByteArray previousPage = read(exportPath + "/index.html");
+        button->Caption = "Next One";
+
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            FaultyExport(button, chosen, FaultyExport::KilledAtThePage, hardLinks).Run();
+            ::_exit(0); // never came to the page
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FaultyExport::kKilledStatus) << status;
+        // Without hard links the page has only its hidden name in that moment; with them it
+        // never loses its own.
+        if (hardLinks) {
+            EXPECT_EQ(read(exportPath + "/index.html"), previousPage);
+        }
+
+        FaultyExport stopped(button, chosen, FaultyExport::PageRefused, hardLinks);
+        EXPECT_FALSE(stopped.Run());
+        EXPECT_EQ(read(exportPath + "/index.html"), previousPage);
+        EXPECT_EQ(hiddenIn(exportPath).join(", ").toStdString(), "");
+
+        FaultyExport complete(button, chosen, FaultyExport::None, hardLinks);
+        ASSERT_TRUE(complete.Run()) << complete.ErrorMessage().toStdString();
+        const QString image = complete.ImageFile()->Name();
+        EXPECT_FALSE(QImage(exportPath + "/" + image).isNull());
+        EXPECT_TRUE(read(exportPath + "/tolv_style.css").contains("url('" + image.toUtf8() + "')"));
+        const QByteArray page = read(exportPath + "/index.html");
+        EXPECT_TRUE(page.contains("Next One") && page.endsWith("</html>")) << page.toStdString();
+        EXPECT_EQ(hiddenIn(exportPath).join(", ").toStdString(), "");
+    }
+}
+
+// What an export cut off in the folder kept under its hidden names. The next export (here
+// one that then stops at the page, so that what it found stays to be seen) gives a kept
+// file whose own name is missing that name back, the newest when there are several, and
+// removes the rest. Anything else, a link or a folder among them, stays as it is.
+TEST_F(ExportTest, AnExportTidiesWhatACutOffOneKept)
+{
+    const QString outside = EditorFixture::NewFolder("outside");
+    const QString victim = outside + "/victim.txt";
+    const auto secondName = [&](const QString &name, const QString &kept) {
+        ASSERT_EQ(::link(QFile::encodeName(exportPath + "/" + name).constData(),
+                         QFile::encodeName(exportPath + "/" + kept).constData()),
+                  0);
+    };
+    const std::map<QString, QByteArray> lastExport = {{"index.html", "last page"}, {"tolv_style.css", "last sheet"}};
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        std::optional<std::map<QString, QByteArray>> after; // the export folder; none: as it was
+    };
+    const Case cases[] = {
+        {"second names of the page and the style sheet",
+         [&] {
+             file(exportPath + "/index.html", "last page");
+             file(exportPath + "/tolv_style.css", "last sheet");
+             secondName("index.html", ".index.html.kept");
+             secondName("tolv_style.css", ".tolv_style.css.kept3");
+         },
+         lastExport},
+        {"the only copy of the page",
+         [&] {
+             file(exportPath + "/.index.html.kept", "last page");
+             file(exportPath + "/tolv_style.css", "last sheet");
+         },
+         lastExport},
+        {"several copies of each, their names missing",
+         [&] {
+             file(exportPath + "/.index.html.kept", "older page", 7200);
+             file(exportPath + "/.index.html.kept12", "last page", 60);
+             file(exportPath + "/.index.html.kept2", "old page", 3600);
+             file(exportPath + "/.tolv_style.css.kept", "old sheet", 3600);
+             file(exportPath + "/.tolv_style.css.kept1", "last sheet");
+         },
+         lastExport},
+        {"names that are not ours, and a kept name that is a link or a folder",
+         [&] {
+             file(exportPath + "/index.html", "last page");
+             for (const QString name : {".index.html.kept0", ".index.html.kept01", ".index.html.kept1000",
+                                        ".index.html.keptx", "index.html.kept", ".other.kept"})
+                 file(exportPath + "/" + name, "not ours");
+             QFile::link(victim, exportPath + "/.index.html.kept");
+             QDir().mkpath(exportPath + "/.tolv_style.css.kept");
+         },
+         std::nullopt},
+        {"the page is a link", [&] {
+             file(exportPath + "/.index.html.kept", "last page");
+             QFile::link(outside + "/page.html", exportPath + "/index.html");
+         },
+         std::nullopt},
+    };
+    for (const bool hardLinks : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (hardLinks ? ", hard links" : ", no hard links"));
+            QDir(chosen).removeRecursively();
+            QDir(outside).removeRecursively();
+            file(victim, "keep");
+            QDir().mkpath(exportPath);
+            c.arrange();
+            const auto before = snapshot(exportPath);
+
+            EXPECT_FALSE(FaultyExport(button, chosen, FaultyExport::PageRefused, hardLinks).Run());
+            EXPECT_EQ(snapshot(exportPath), c.after.value_or(before));
+            EXPECT_EQ(read(victim), "keep");
         }
     }
 }
