@@ -116,11 +116,19 @@ bool take(const T &now, const T &shown, T &field)
 
 // Shows the design's own value in the popup: its row, or, when no row holds it, the value as it
 // stands with no row chosen, so that choosing any row (the one shown before too) applies it.
-void showValue(EnhancedPopup &popup, const QString &value)
+// The popup's rows are in the order of sortsBefore, so the arrow keys go on from the value's
+// place among them.
+void showValue(EnhancedPopup &popup, const QString &value, const PopupMenu::RowOrder &sortsBefore)
 {
     popup.SelectText(value);
     if (popup.ListIndex() < 0 || popup.Text().compare(value, Qt::CaseInsensitive) != 0)
-        popup.ShowUnlisted(value);
+        popup.ShowUnlisted(value, sortsBefore);
+}
+
+// The size popup's rows are sizes in ascending order.
+bool sizeSortsBefore(const QString &a, const QString &b)
+{
+    return ValInteger(a) < ValInteger(b);
 }
 
 // Return and keypad Enter, as a field's KeyDown gives them.
@@ -693,8 +701,8 @@ void WNDMain::SetValues()
         PBAlignCenter->SetValue(b.Align == 2);
         PBAlignRight->SetValue(b.Align == 3);
     }
-    showValue(*popFont, b.TextFont);
-    showValue(*popSize, Str(int32_t(b.TextSize)));
+    showValue(*popFont, b.TextFont, FontSortsBefore);
+    showValue(*popSize, Str(int32_t(b.TextSize)), sizeSortsBefore);
     txtCaption->SetText(b.Caption);
     txtDeltaX->SetText(Str(int32_t(b.DeltaX)));
     txtDeltaY->SetText(Str(int32_t(b.DeltaY)));

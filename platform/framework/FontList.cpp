@@ -67,11 +67,14 @@ QStringList FontList()
         if (resolved.compare(name, Qt::CaseInsensitive) == 0 || compatible.contains(resolved, Qt::CaseInsensitive))
             names.append(name);
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(), FontSortsBefore);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+bool FontSortsBefore(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 int FontCount()

@@ -8,6 +8,8 @@ class QFont;
 // The system's fonts: the installed families plus the common web font names that
 // fontconfig resolves to an installed (metric-compatible) font, sorted.
 QStringList FontList();
+// The order of that list: by name, ignoring letter case.
+bool FontSortsBefore(const QString &a, const QString &b);
 int FontCount();
 // The name of font index (from 0); empty out of range.
 QString Font(int index);

@@ -3,22 +3,70 @@
 #include "UnhandledExceptionGuard.h"
 #include "Window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <optional>
 
 namespace {
+
+// What Qt's popup does when the user chooses a row.
+void chooseAsUser(QComboBox &combo, int row)
+{
+    combo.setCurrentIndex(row);
+    emit combo.activated(row);
+}
+
+enum class Step { Neither, Up, Down };
+
+// The way a key moves through the rows, as Qt's popup and its list take the key.
+Step stepOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return event.modifiers() & Qt::ControlModifier ? Step::Neither : Step::Up;
+    case Qt::Key_PageUp:
+        return Step::Up;
+    case Qt::Key_Down:
+        // Alt+Down opens and closes the list.
+        return event.modifiers() & (Qt::AltModifier | Qt::ControlModifier) ? Step::Neither : Step::Down;
+    case Qt::Key_PageDown:
+        return Step::Down;
+    default:
+        return Step::Neither;
+    }
+}
 
 // The press that opens the menu reaches the control at once; its release is reported once
 // the menu has closed and the chosen row has been taken, so a choice made with the mouse
 // always lies between MouseDown and MouseUp.
+//
+// Qt moves from no selected row to the first row whichever way the user goes; from a value
+// that no row holds, the keys, the wheel and the open list's keys go to the row next to where
+// the value stands instead.
 class PopupWidget : public QComboBox
 {
 public:
-    PopupWidget(PopupMenu &owner, QWidget *parent) : QComboBox(parent), owner(owner) {}
+    PopupWidget(PopupMenu &owner, QWidget *parent) : QComboBox(parent), owner(owner)
+    {
+        view()->installEventFilter(this);
+    }
+
+    // Shows text on no row, standing just before nextRow (count() when after the last).
+    void showUnlisted(const QString &text, int nextRow)
+    {
+        setCurrentIndex(-1);
+        setPlaceholderText(text);
+        unlistedNextRow = nextRow;
+    }
 
     void showPopup() override
     {
@@ -48,6 +96,39 @@ protected:
         QComboBox::mousePressEvent(event);
     }
 
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!stepFromUnlisted(stepOf(*event)))
+            QComboBox::keyPressEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        // Qt's own rule for when the wheel chooses: while the list is closed, where the style
+        // allows it.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const bool chooses = !view()->isVisible()
+            && style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this);
+        const int delta = event->angleDelta().y();
+        if (!chooses || !stepFromUnlisted(delta > 0 ? Step::Up : delta < 0 ? Step::Down : Step::Neither))
+            QComboBox::wheelEvent(event);
+    }
+
+    // Until a row is marked in the open list, its keys too go from the value (Qt's list goes
+    // from the first row, which it makes current unmarked) to mark the row next to it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view() && event->type() == QEvent::KeyPress && !view()->selectionModel()->hasSelection()) {
+            if (const std::optional<int> row = rowFromUnlisted(stepOf(*static_cast<QKeyEvent *>(event)))) {
+                if (*row >= 0)
+                    view()->setCurrentIndex(model()->index(*row, modelColumn(), rootModelIndex()));
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
     // The text shown while no row is selected is a value, not a hint: it is drawn as a
     // selected row's text is, where Qt would grey it.
     void paintEvent(QPaintEvent *) override
@@ -63,8 +144,30 @@ protected:
     }
 
 private:
+    // The row that a step from a shown value that no row holds reaches: going down the row
+    // after where the value stands, going up the one before; -1 when no row lies that way.
+    // Nothing for no step, or when a row is selected.
+    std::optional<int> rowFromUnlisted(Step step) const
+    {
+        if (step == Step::Neither || currentIndex() >= 0 || placeholderText().isEmpty())
+            return std::nullopt;
+        const int row = step == Step::Down ? unlistedNextRow : unlistedNextRow - 1;
+        return row >= 0 && row < count() ? row : -1;
+    }
+
+    // Chooses, as the user, the row that the step reaches from a value that no row holds;
+    // answers whether the step was taken here (it may reach no row and change nothing).
+    bool stepFromUnlisted(Step step)
+    {
+        const std::optional<int> row = rowFromUnlisted(step);
+        if (row && *row >= 0)
+            chooseAsUser(*this, *row);
+        return row.has_value();
+    }
+
     PopupMenu &owner;
     bool popupShown = false;
+    int unlistedNextRow = 0;
 };
 
 }
@@ -150,11 +253,13 @@ void PopupMenu::SetListIndex(int row)
     Change();
 }
 
-void PopupMenu::ShowUnlisted(const QString &text)
+void PopupMenu::ShowUnlisted(const QString &text, const RowOrder &sortsBefore)
 {
+    int nextRow = 0;
+    while (nextRow < ListCount() && !sortsBefore(text, List(nextRow)))
+        ++nextRow;
     settingByCode = true;
-    combo()->setCurrentIndex(-1);
-    combo()->setPlaceholderText(text);
+    static_cast<PopupWidget *>(combo())->showUnlisted(text, nextRow);
     settingByCode = false;
     Change();
 }
@@ -173,11 +278,8 @@ void PopupMenu::SetRowTag(int row, const QVariant &tag)
 void PopupMenu::Choose(int row)
 {
     MouseDown(1, 1);
-    if (row >= 0 && row < ListCount()) {
-        // What Qt's popup does when a row is clicked.
-        combo()->setCurrentIndex(row);
-        emit combo()->activated(row);
-    }
+    if (row >= 0 && row < ListCount())
+        chooseAsUser(*combo(), row);
     MouseUp(1, 1);
 }
 

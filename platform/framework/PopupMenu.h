@@ -35,7 +35,10 @@ public:
     void SetListIndex(int row);
     // Selects no row and shows text in the closed popup as a row's text is shown: a value
     // that no row holds. Raises Change. Text() stays empty; any row chosen replaces it.
-    void ShowUnlisted(const QString &text);
+    // The rows are in the order of sortsBefore; the user's Up and Down (keys, wheel, the open
+    // list) go from the value to the row before or after the place where it would stand.
+    using RowOrder = std::function<bool(const QString &, const QString &)>;
+    void ShowUnlisted(const QString &text, const RowOrder &sortsBefore);
 
     // Chooses a row as the user does with the mouse: MouseDown, the selection (Change, as
     // the user's), MouseUp.

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -493,9 +494,9 @@ TEST_F(SettingsPanelTest, AnEditChangesOnlyTheValueTheUserChanged)
     }
 
     // Editing a control takes its value, and only its. The size popup shows 11 on no row, so
-    // its next row is the first.
+    // the next row down is 12.
     QTest::keyClick(window->popSize->Widget(), Qt::Key_Down);
-    EXPECT_EQ(button().TextSize, 8);
+    EXPECT_EQ(button().TextSize, 12);
     window->TabPanel1->SetValue(1);
     QCoreApplication::processEvents();
     QTest::keyClick(window->sldWidth->Widget(), Qt::Key_Left);
@@ -524,33 +525,39 @@ void chooseWithMouse(PopupMenu &popup, const QString &text)
     EXPECT_FALSE(list->isVisible());
 }
 
+// A popup of the panel and the design's field that it edits.
+struct PopupField
+{
+    const char *name;
+    std::unique_ptr<EnhancedPopup> WNDMain::*popup;
+    std::function<void(cButton &, const QString &)> set;
+    std::function<QString(const cButton &)> field;
+};
+const PopupField kSizePopup{"size", &WNDMain::popSize, [](cButton &b, const QString &v) { b.TextSize = v.toInt(); },
+                            [](const cButton &b) { return QString::number(b.TextSize); }};
+const PopupField kFontPopup{"font", &WNDMain::popFont, [](cButton &b, const QString &v) { b.TextFont = v; },
+                            [](const cButton &b) { return b.TextFont; }};
+
 TEST_F(SettingsPanelTest, APopupShowsTheDesignsOwnValueAndEveryRowApplies)
 {
     struct Row
     {
-        const char *name;
-        std::unique_ptr<EnhancedPopup> WNDMain::*popup;
-        std::function<void(cButton &, const QString &)> set;
-        std::function<QString(const cButton &)> field;
+        PopupField edits;
         QString unlisted;
     };
-    const Row rows[] = {
-        {"size", &WNDMain::popSize, [](cButton &b, const QString &v) { b.TextSize = v.toInt(); },
-         [](const cButton &b) { return QString::number(b.TextSize); }, "37"},
-        {"font", &WNDMain::popFont, [](cButton &b, const QString &v) { b.TextFont = v; },
-         [](const cButton &b) { return b.TextFont; }, "No Such Font"},
-    };
+    const Row rows[] = {{kSizePopup, "37"}, {kFontPopup, "No Such Font"}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.edits.name);
         auto opened = newWindow();
         window = opened;
-        EnhancedPopup &popup = *((*opened).*(row.popup));
-        const auto get = [&] { return row.field(button()).toStdString(); };
+        EnhancedPopup &popup = *((*opened).*(row.edits.popup));
+        const auto get = [&] { return row.edits.field(button()).toStdString(); };
         auto *combo = static_cast<QComboBox *>(popup.Widget());
         // The row of the new design ("14", "Arial"): the one that a stale popup would keep.
         const QString listed = popup.Text();
         ASSERT_FALSE(listed.isEmpty());
-        const auto file = document(QString("%1.vmark").arg(row.name), [&](cButton &b) { row.set(b, row.unlisted); });
+        const auto file = document(QString("%1.vmark").arg(row.edits.name),
+                                   [&](cButton &b) { row.edits.set(b, row.unlisted); });
         ASSERT_TRUE(opened->RestoreItem(file));
         QCoreApplication::processEvents();
         EXPECT_EQ(combo->currentIndex(), -1) << "no row holds the value";
@@ -567,9 +574,124 @@ TEST_F(SettingsPanelTest, APopupShowsTheDesignsOwnValueAndEveryRowApplies)
         opened->FileReverttoSaved_Action();
         EXPECT_EQ(get(), row.unlisted.toStdString());
         EXPECT_EQ(combo->currentIndex(), -1);
-        row.set(button(), listed);
+        row.edits.set(button(), listed);
         opened->SetValues();
         EXPECT_EQ(popup.Text().toStdString(), listed.toStdString());
+    }
+}
+
+// Gives the popup the keys as the user does: a click in the caption field, then Tab.
+void tabTo(WNDMain &window, PopupMenu &popup)
+{
+    QWidget *top = window.Widget();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTest::mouseClick(window.txtCaption->Widget(), Qt::LeftButton);
+    for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != popup.Widget(); ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), popup.Widget());
+}
+
+// A turn of the mouse wheel over the widget: a notch away from the user (up) or towards.
+void turnWheel(QWidget *widget, int notches)
+{
+    const QPointF at = widget->rect().center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(SettingsPanelTest, MovingFromAValueNoRowHoldsGoesToTheNextRowThatWay)
+{
+    // What the popup and the design show after the move: a row's text, or nothing for the
+    // design's own value, still shown on no row.
+    using Expected = std::function<QString(const PopupMenu &)>;
+    const auto rowOf = [](const QString &text) -> Expected { return [text](const PopupMenu &) { return text; }; };
+    const auto rowAfter = [](const QString &text) -> Expected {
+        return [text](const PopupMenu &popup) {
+            for (int row = 0; row < popup.ListCount(); ++row)
+                if (popup.List(row) == text)
+                    return popup.List(row + 1);
+            return QString();
+        };
+    };
+    const Expected firstRow = [](const PopupMenu &popup) { return popup.List(0); };
+    const Expected lastRow = [](const PopupMenu &popup) { return popup.List(popup.ListCount() - 1); };
+    const Expected stays;
+    const auto key = [](Qt::Key k) { return [k](QWidget *focused) { QTest::keyClick(focused, k); }; };
+    const auto wheel = [](int notches) { return [notches](QWidget *focused) { turnWheel(focused, notches); }; };
+    // Opens the list with Space, moves in it with the key and takes the row with Return.
+    const auto inList = [](Qt::Key k) {
+        return [k](QWidget *focused) {
+            QTest::keyClick(focused, Qt::Key_Space);
+            QAbstractItemView *list = static_cast<QComboBox *>(focused)->view();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(list->isVisible());
+        };
+    };
+    struct Row
+    {
+        PopupField edits;
+        QString value;
+        const char *move;
+        std::function<void(QWidget *)> act;
+        Expected expected;
+    };
+    // The sizes are 8, 9, 10, 12, … 30, in the order of their numbers; the fonts are sorted
+    // ignoring letter case, so "arial …" stands just after "Arial", "(…" before every font
+    // and "Zzz …" after.
+    const Row rows[] = {
+        {kSizePopup, "17", "Down", key(Qt::Key_Down), rowOf("18")},
+        {kSizePopup, "17", "Up", key(Qt::Key_Up), rowOf("16")},
+        {kSizePopup, "11", "Down", key(Qt::Key_Down), rowOf("12")},
+        {kSizePopup, "11", "Up", key(Qt::Key_Up), rowOf("10")},
+        {kSizePopup, "17", "PageDown", key(Qt::Key_PageDown), rowOf("18")},
+        {kSizePopup, "17", "PageUp", key(Qt::Key_PageUp), rowOf("16")},
+        {kSizePopup, "17", "wheel towards the user", wheel(-1), rowOf("18")},
+        {kSizePopup, "17", "wheel away", wheel(1), rowOf("16")},
+        {kSizePopup, "17", "Down in the open list", inList(Qt::Key_Down), rowOf("18")},
+        {kSizePopup, "17", "Up in the open list", inList(Qt::Key_Up), rowOf("16")},
+        {kSizePopup, "17", "Home", key(Qt::Key_Home), rowOf("8")},
+        {kSizePopup, "17", "End", key(Qt::Key_End), rowOf("30")},
+        {kSizePopup, "17", "typing 2", key(Qt::Key_2), rowOf("20")},
+        {kSizePopup, "5", "Down", key(Qt::Key_Down), rowOf("8")},
+        {kSizePopup, "5", "Up", key(Qt::Key_Up), stays},
+        {kSizePopup, "5", "wheel away", wheel(1), stays},
+        {kSizePopup, "40", "Down", key(Qt::Key_Down), stays},
+        {kSizePopup, "40", "wheel towards the user", wheel(-1), stays},
+        {kSizePopup, "40", "Up", key(Qt::Key_Up), rowOf("30")},
+        {kSizePopup, "100", "Up", key(Qt::Key_Up), rowOf("30")},
+        {kFontPopup, "arial unlisted", "Down", key(Qt::Key_Down), rowAfter("Arial")},
+        {kFontPopup, "arial unlisted", "Up", key(Qt::Key_Up), rowOf("Arial")},
+        {kFontPopup, "arial unlisted", "wheel away", wheel(1), rowOf("Arial")},
+        {kFontPopup, "arial unlisted", "Up in the open list", inList(Qt::Key_Up), rowOf("Arial")},
+        {kFontPopup, "(Unlisted)", "Down", key(Qt::Key_Down), firstRow},
+        {kFontPopup, "(Unlisted)", "Up", key(Qt::Key_Up), stays},
+        {kFontPopup, "Zzz Unlisted", "Down", key(Qt::Key_Down), stays},
+        {kFontPopup, "Zzz Unlisted", "Up", key(Qt::Key_Up), lastRow},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(QString("%1 %2, %3").arg(row.edits.name, row.value, row.move).toStdString());
+        auto opened = newWindow();
+        window = opened;
+        EnhancedPopup &popup = *((*opened).*(row.edits.popup));
+        auto *combo = static_cast<QComboBox *>(popup.Widget());
+        const auto file = document("unlisted.vmark", [&](cButton &b) { row.edits.set(b, row.value); });
+        ASSERT_TRUE(opened->RestoreItem(file));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(combo->currentIndex(), -1);
+        tabTo(*opened, popup);
+
+        row.act(QApplication::focusWidget());
+        const QString expected = row.expected ? row.expected(popup) : row.value;
+        const QString shown = combo->currentIndex() < 0 ? combo->placeholderText() : popup.Text();
+        EXPECT_EQ(shown.toStdString(), expected.toStdString());
+        EXPECT_EQ(row.edits.field(button()).toStdString(), expected.toStdString());
+        EXPECT_EQ(opened->Modified(), bool(row.expected));
     }
 }
 
