@@ -31,8 +31,8 @@ bool CompareFiles(const std::shared_ptr<FolderItem> &first, const std::shared_pt
 {
     if (!FileIsOK(first) || !FileIsOK(second))
         return false;
-    // One file reached by two paths (a symbolic link, "..") is one document; a hard link is
-    // a name of its own.
+    // One file reached by two paths (a symbolic link, "..", a bind mount) is one document; a
+    // hard link is a name of its own.
     if (const std::optional<bool> same = first->SameFileAs(*second))
         return *same;
     if (first->MacVRefNum() != second->MacVRefNum())

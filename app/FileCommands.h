@@ -13,9 +13,10 @@ bool FileIsOK(const std::shared_ptr<FolderItem> &item);
 // The path for display from the root, "/" between names, and "/" at the end for a folder
 // ("/home/me/Sites/"). A nil item raises NilObjectException.
 QString GetLongAbsolutePathWithSlash(const std::shared_ptr<FolderItem> &item);
-// True when both exist and are the same file by its resolved path (symbolic links and ".."
-// followed; two hard links are two files); where a path cannot be resolved, when they agree in
-// device, folder and name (exactly). Every test of "the same document" uses this.
+// True when both exist and are the same file as the system tells files apart (FolderItem's
+// SameFileAs: a symbolic link or a bind mount reaches the same file; two hard links are two
+// files); where a file cannot be looked at, when they agree in device, folder and name
+// (exactly). Every test of "the same document" uses this.
 bool CompareFiles(const std::shared_ptr<FolderItem> &first, const std::shared_ptr<FolderItem> &second);
 // The localised message of a file-system error code 100-105; empty for every other code.
 QString GetFileSystemError(int code);

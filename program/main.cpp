@@ -3,7 +3,7 @@
 #include "Startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -14,10 +14,12 @@ int main(int argc, char *argv[])
     QStringList documents = QApplication::arguments();
     documents.removeFirst();
     // One program per user: a program already running opens them (it does not share our
-    // working folder, so it gets whole paths) and this start ends.
+    // working folder, so it gets whole paths) and this start ends. The paths are not cleaned
+    // here: a ".." after a link means what the system makes of it, which the file items
+    // work out.
     QStringList paths;
     for (const QString &document : documents)
-        paths.append(QFileInfo(document).absoluteFilePath());
+        paths.append(QDir::current().filePath(document));
     InstanceChannel channel(QString::fromUtf8(Product::kAppIdentifier));
     if (channel.Claim(paths) == InstanceChannel::Outcome::HandedOver)
         return 0;

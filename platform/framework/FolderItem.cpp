@@ -1,6 +1,7 @@
 #include "FolderItem.h"
 
 #include "BinaryStream.h"
+#include "FileIdentity.h"
 #include "MainBundle.h"
 #include "TextInputStream.h"
 #include "TextOutputStream.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -73,10 +75,36 @@ bool statOf(const QString &path, struct stat &info)
 {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
+
+// The folder above the one a path leads to ("" for the root), as the system goes up: from
+// where the links in the path lead. Where it leads to no folder, its last name goes as text.
+QString folderAbove(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = !path.isEmpty() && info.isDir() ? info.canonicalFilePath() : QString();
+    QString above = canonical.isEmpty() ? path : canonical;
+    above.truncate(std::max<qsizetype>(0, above.lastIndexOf(QLatin1Char('/'))));
+    return above;
+}
+
+// The absolute path as the system reads it. "." and repeated "/" go as text; ".." goes up
+// from where the names before it lead, so "near/link/../docs" after a link to "far/docs" is
+// "far/docs". A link is resolved only before a "..", so the item at the end stays itself.
+QString systemCleanPath(const QString &absolutePath)
+{
+    QString clean;
+    for (const QString &name : absolutePath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (name == QLatin1String(".."))
+            clean = folderAbove(clean);
+        else if (name != QLatin1String("."))
+            clean += QLatin1Char('/') + name;
+    }
+    return clean.isEmpty() ? QStringLiteral("/") : clean;
+}
 }
 
 FolderItem::FolderItem(const QString &path)
-    : path(QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(path).absolutePath()))
+    : path(systemCleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path))
 {
 }
 
@@ -343,13 +371,24 @@ qint64 FolderItem::MacDirID() const
 
 std::optional<bool> FolderItem::SameFileAs(const FolderItem &other) const
 {
-    // By the resolved paths, not the inodes: two hard links are two names, and a save
-    // through one replaces only that name.
-    const QString one = QFileInfo(path).canonicalFilePath();
-    const QString another = QFileInfo(other.path).canonicalFilePath();
-    if (one.isEmpty() || another.isEmpty())
+    // As the system tells files apart, so a file is one file through a bind mount or by a
+    // name in another case where the file system ignores case.
+    const std::optional<FileIdentity> one = FileIdentityOf(path, LastLink::Followed);
+    const std::optional<FileIdentity> another = FileIdentityOf(other.path, LastLink::Followed);
+    struct stat info;
+    if (!one || !another || !statOf(path, info))
         return std::nullopt;
-    return one == another;
+    if (!SameFile(*one, *another))
+        return false;
+    // Hard links are names of their own: a save through one replaces only that name. Their
+    // resolved paths tell them apart. A folder's link count counts its subfolders, not names.
+    if (S_ISDIR(info.st_mode) || info.st_nlink <= 1)
+        return true;
+    const QString oneName = QFileInfo(path).canonicalFilePath();
+    const QString anotherName = QFileInfo(other.path).canonicalFilePath();
+    if (oneName.isEmpty() || anotherName.isEmpty())
+        return std::nullopt;
+    return oneName == anotherName;
 }
 
 std::unique_ptr<QSaveFile> FolderItem::openReplacing()

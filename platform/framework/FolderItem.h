@@ -30,9 +30,12 @@ public:
         InvalidName = 105,
     };
 
+    // A relative path is taken from the working folder. ".." goes up from where the names
+    // before it lead, links followed, as the system goes; "." and repeated "/" go as text.
     explicit FolderItem(const QString &path);
 
-    // The absolute, cleaned path ("/" for the root).
+    // The absolute, cleaned path ("/" for the root); it names a link itself where the path
+    // given ended in one.
     QString AbsolutePath() const;
     QString Name() const;
     // Renames the item in its folder; never replaces another item (LastErrorCode is set then).
@@ -82,9 +85,11 @@ public:
     // The device of the item and the inode of the folder that holds it.
     qint64 MacVRefNum() const;
     qint64 MacDirID() const;
-    // Whether both name one file: the same path once symbolic links and ".." are resolved.
-    // Two hard links of a file are two names, so not the same. Nothing when either cannot
-    // be resolved (it does not exist, or cannot be looked at).
+    // Whether both name one file, links followed, as the system tells files apart: the same
+    // device, inode and birth time (where the file system keeps one), whatever path reaches it
+    // (a link, a bind mount). Two hard links of a file are two names, so not the same: for a
+    // file of several links the resolved paths decide. Nothing when either cannot be looked at
+    // (it does not exist) or resolved.
     std::optional<bool> SameFileAs(const FolderItem &other) const;
 
     // Replacing writers: the text goes to a temporary file that replaces the item only

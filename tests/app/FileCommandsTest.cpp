@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 #include "FolderItem.h"
+#include "MountNamespace.h"
 #include "RuntimeException.h"
 #include "TestFolders.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 std::shared_ptr<FolderItem> makeFile(const QString &path)
@@ -54,23 +57,30 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
     auto otherFolder = makeFile(root + QStringLiteral("/y/doc.vmark"));
     auto otherCase = makeFile(root + QStringLiteral("/x/DOC.vmark"));
     auto missing = std::make_shared<FolderItem>(root + QStringLiteral("/x/missing.vmark"));
-    // The same file by other paths: a link to it, a link to its folder and back out. A hard
-    // link is another name, so another file.
+    // The same file by other paths: a link to it, a link to its folder, and a way up from
+    // where that link leads. A hard link is another name, so another file.
     QFile::link(root + QStringLiteral("/x/doc.vmark"), root + QStringLiteral("/y/link.vmark"));
     auto linked = std::make_shared<FolderItem>(root + QStringLiteral("/y/link.vmark"));
     QFile::link(root + QStringLiteral("/x"), root + QStringLiteral("/y/folder"));
-    auto throughFolder = std::make_shared<FolderItem>(root + QStringLiteral("/y/folder/../folder/doc.vmark"));
+    auto throughFolder = std::make_shared<FolderItem>(root + QStringLiteral("/y/folder/doc.vmark"));
+    auto upFromFolder = std::make_shared<FolderItem>(root + QStringLiteral("/y/folder/../x/doc.vmark"));
     ASSERT_EQ(::link(QFile::encodeName(root + QStringLiteral("/x/doc.vmark")).constData(),
                      QFile::encodeName(root + QStringLiteral("/y/hard.vmark")).constData()),
               0);
     auto hard = std::make_shared<FolderItem>(root + QStringLiteral("/y/hard.vmark"));
     auto copy = makeFile(root + QStringLiteral("/y/copy.vmark"));
+    // The folder x shown at bound as well: its files by another path on the same device.
+    const BindMount mount(root + QStringLiteral("/x"), root + QStringLiteral("/bound"));
+    const auto bound = [&](const char *name) {
+        return std::make_shared<FolderItem>(root + QStringLiteral("/bound/") + QLatin1String(name));
+    };
 
     struct Case {
         std::shared_ptr<FolderItem> a, b;
         bool same;
         const char *what;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {one, one, true, "itself"},
         {one, sameAgain, true, "another reference to it"},
         {one, otherFolder, false, "same name, other folder"},
@@ -78,14 +88,26 @@ TEST(FileCommands, CompareFilesNeedsTheSameExistingItem)
         {one, linked, true, "a link to it"},
         {linked, one, true, "the file a link names"},
         {one, throughFolder, true, "through a linked folder"},
+        {one, upFromFolder, true, "\"..\" after a linked folder"},
         {hard, one, false, "a hard link"},
         {one, copy, false, "another file of the same contents"},
         {missing, missing, false, "a missing item, even with itself"},
         {one, nullptr, false, "nil"},
         {nullptr, nullptr, false, "two nils"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(FileCommands::CompareFiles(c.a, c.b), c.same) << c.what;
+    if (mount.Mounted()) {
+        cases.push_back({otherCase, bound("DOC.vmark"), true, "through a bind mount of its folder"});
+        cases.push_back({bound("DOC.vmark"), otherCase, true, "the file a bind mount shows"});
+        cases.push_back({one, bound("DOC.vmark"), false, "another file, through a bind mount"});
+        cases.push_back({hard, bound("doc.vmark"), false, "a hard link, through a bind mount"});
+        cases.push_back({bound("missing.vmark"), missing, false, "a missing item, through a bind mount"});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FileCommands::CompareFiles(c.a, c.b), c.same);
+    }
+    if (!mount.Mounted())
+        GTEST_SKIP() << "the bind mount cases: " << mount.Problem().toStdString();
 }
 
 TEST(FileCommands, FileSystemErrorsHaveMessagesFrom100To105Only)

@@ -12,6 +12,7 @@
 #include "Localize.h"
 #include "MenuAccessors.h"
 #include "MenuBar1.h"
+#include "MountNamespace.h"
 #include "PrefsMenuItem.h"
 #include "RuntimeException.h"
 #include "ScriptedDialogService.h"
@@ -62,6 +63,17 @@ protected:
         }
         app.reset();
         SetDialogService(nullptr);
+    }
+
+    // A new window with the caption typed in, saved with Ctrl+S as path (the save dialog's answer).
+    std::shared_ptr<WNDMain> newSavedWindow(const QString &caption, const QString &path)
+    {
+        app->NewDocument(false);
+        const auto window = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+        EditorFixture::Retype(*window->txtCaption, caption);
+        dialogs->FileAnswers = {path};
+        QTest::keyClick(window->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
+        return window;
     }
 
     std::vector<QString> names() const
@@ -350,11 +362,7 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
         return std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
     };
 
-    app->NewDocument(false);
-    const auto first = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
-    EditorFixture::Retype(*first->txtCaption, "First");
-    dialogs->FileAnswers = {original};
-    QTest::keyClick(first->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier);
+    const auto first = newSavedWindow("First", original);
     ASSERT_EQ(first->Title(), "a.vmark");
     QDir().mkpath(folder + "/sub");
     ASSERT_TRUE(QFile::link(original, folder + "/link.vmark"));
@@ -389,6 +397,98 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
     ASSERT_EQ(app->WindowCount(), 2);
     EXPECT_EQ(linked->Title(), "link.vmark");
     EXPECT_EQ(recent(), "hard.vmark, a.vmark");
+}
+
+TEST_F(AppTest, AFileReachedThroughABindMountOfItsFolderIsTheSameDocument)
+{
+    EditorFixture::MakeBundle({"One"});
+    app->LoadButtons();
+    Startup::ApplicationAddMenuHandlers();
+    const QString folder = EditorFixture::NewFolder("docs");
+    const QString bound = TestFolders::root() + "/bound";
+    const BindMount mount(folder, bound);
+    if (!mount.Mounted())
+        GTEST_SKIP() << mount.Problem().toStdString();
+    const QString wide = folder + "/wide.vmark";
+
+    const auto holder = newSavedWindow("Wide", wide);
+    ASSERT_EQ(holder->Title(), "wide.vmark");
+
+    // Save As onto it by its other path, from another window, is refused: the file keeps the
+    // design its window shows.
+    app->NewDocument(false);
+    const auto other = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    EditorFixture::Retype(*other->txtCaption, "Other");
+    dialogs->Calls.clear();
+    dialogs->FileAnswers = {bound + "/wide.vmark"};
+    dialogs->MessageDialogAnswers = {DialogService::Button::Action};
+    QTest::keyClick(other->txtCaption->Widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 1) << "the dialog asked about replacing it";
+    ASSERT_EQ(dialogs->CountOf("MsgBox"), 1);
+    EXPECT_EQ(dialogs->CallsOf("MsgBox")[0].text.toStdString(),
+              ("The document was not saved: the file \"" + bound + "/wide.vmark\" is open in another window.").toStdString());
+    EXPECT_TRUE(EditorFixture::ReadFile(wide).contains(QByteArray("Wide").toBase64()));
+    EXPECT_EQ(other->Title(), "Untitled Button");
+    EXPECT_TRUE(other->Modified());
+    EXPECT_FALSE(holder->Modified());
+
+    // File > Open of it by that path brings its window forward; no other opens.
+    dialogs->FileAnswers = {bound + "/wide.vmark"};
+    QTest::keyClick(other->txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(app->FrontWindow(), holder);
+    EXPECT_EQ(app->WindowCount(), 2);
+}
+
+// A folder far/docs with the document beta.vmark ("Beta"), and near/link, a link to far/docs.
+// Answers the document's path as the system names it.
+QString linkedFolderWithBeta(App &app, const QString &folder)
+{
+    QDir().mkpath(folder + "/far/docs");
+    QDir().mkpath(folder + "/near");
+    EXPECT_TRUE(QFile::link(folder + "/far/docs", folder + "/near/link"));
+    const QString beta = QFileInfo(folder).canonicalFilePath() + "/far/docs/beta.vmark";
+    app.NewDocument(false);
+    const auto writer = std::dynamic_pointer_cast<WNDMain>(app.FrontWindow());
+    writer->ButtonEditor->MyButton->Caption = "Beta";
+    EXPECT_TRUE(writer->SaveFile(std::make_shared<FolderItem>(beta)));
+    writer->SetModified(false);
+    writer->Close();
+    return beta;
+}
+
+TEST_F(AppTest, ANameWithDotDotAfterALinkedFolderOpensTheFileTheSystemNames)
+{
+    EditorFixture::MakeBundle({"One"});
+    app->LoadButtons();
+    Startup::ApplicationAddMenuHandlers();
+    const QString folder = EditorFixture::NewFolder("docs");
+    app->NewDocument(false);
+    const auto untitled = std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    const QString beta = linkedFolderWithBeta(*app, folder);
+    const QString dotted = "near/link/../docs/beta.vmark";
+
+    // Chosen in the open dialog.
+    untitled->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(untitled->Widget()));
+    dialogs->FileAnswers = {folder + "/" + dotted};
+    QTest::keyClick(untitled->txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0) << "no open error";
+    auto opened = windowOf(*app, beta);
+    EXPECT_NE(opened, nullptr);
+    if (opened) {
+        EXPECT_EQ(opened->Title(), "beta.vmark");
+        EXPECT_EQ(opened->ButtonEditor->MyButton->Caption, "Beta");
+        opened->Close();
+    }
+
+    // Named on the command line of a later start, relative to its working folder.
+    InstanceChannel channel("com.tolv.vellumark");
+    ASSERT_EQ(channel.Claim({}), InstanceChannel::Outcome::Listening);
+    EXPECT_EQ(startAgain(folder, {dotted}), 0);
+    opened = windowOf(*app, beta);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->ButtonEditor->MyButton->Caption, "Beta");
+    EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0) << "no open error";
 }
 
 }

@@ -4,6 +4,8 @@
 #include "BetaMenu.h"
 #include "FileType.h"
 #include "FolderItem.h"
+#include "MenuAccessors.h"
+#include "MenuItem.h"
 #include "MenuBar1.h"
 #include "Preferences.h"
 #include "ScriptedDialogService.h"
@@ -16,7 +18,9 @@
 #include "cButtonPreview.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -153,6 +157,57 @@ TEST(StartupTest, FilesGivenAtStartThatAreNotDocumentsLeaveOneUntitledWindowOnly
             EXPECT_TRUE(TheApp().FrontWindow()->Visible());
         });
     }
+}
+
+TEST(StartupTest, ANameWithDotDotAfterALinkedFolderNamesTheFileTheSystemDoes)
+{
+    EditorFixture::MakeBundle({"Alpha"});
+    const QString folder = EditorFixture::NewFolder("docs");
+    QDir().mkpath(folder + "/far/docs");
+    QDir().mkpath(folder + "/near");
+    ASSERT_TRUE(QFile::link(folder + "/far/docs", folder + "/near/link"));
+    const QString beta = QFileInfo(folder).canonicalFilePath() + "/far/docs/beta.vmark";
+    {
+        TestApplication writer;
+        writer.LoadTemplates();
+        auto window = NewWindow<WNDMain>();
+        window->ButtonEditor->MyButton->Caption = "Beta";
+        ASSERT_TRUE(window->SaveFile(std::make_shared<FolderItem>(beta)));
+        window->SetModified(false);
+        window->Close();
+    }
+    const QString dotted = "near/link/../docs/beta.vmark";
+    const auto looksAtBeta = [&](const std::shared_ptr<Window> &front) {
+        ASSERT_EQ(TheApp().WindowCount(), 1);
+        auto window = std::dynamic_pointer_cast<WNDMain>(front);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Title(), "beta.vmark");
+        EXPECT_EQ(window->ButtonEditor->MyButton->Caption, "Beta");
+        EXPECT_EQ(window->File()->AbsolutePath().toStdString(), beta.toStdString());
+    };
+
+    // An Open Recent entry that names the file so, as kept in the preferences.
+    QDir().mkpath(TestFolders::root() + "/config");
+    QFile preferences(TestFolders::root() + "/config/com.tolv.vellumark.xml");
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+    preferences.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TransportableItem><dictionary><item>"
+                      "<key>RecentItems</key><array><file>"
+                      + (folder + "/" + dotted).toUtf8().toBase64()
+                      + "</file></array></item></dictionary></TransportableItem>\n");
+    preferences.close();
+    startAndLook({}, [&] {
+        auto untitled = TheApp().FrontWindow();
+        TheApp().UpdateMenus();
+        ASSERT_EQ(FileOpenRecent()->Count(), 3) << "one entry, a line and Clear Menu";
+        EXPECT_EQ(FileOpenRecent()->Item(0)->Text(), "beta.vmark");
+        TheApp().ChooseMenuItem(FileOpenRecent()->Item(0));
+        untitled->Close();
+        looksAtBeta(TheApp().FrontWindow());
+    });
+
+    // Named on the command line, relative to the working folder.
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    startAndLook({dotted}, [&] { looksAtBeta(TheApp().FrontWindow()); });
 }
 
 }

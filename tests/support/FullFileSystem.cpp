@@ -1,5 +1,6 @@
 #include "FullFileSystem.h"
 
+#include "MountNamespace.h"
 #include "TestFolders.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -31,11 +31,9 @@ bool takePage(const QString &path)
 FullFileSystem::FullFileSystem() : path(TestFolders::root() + QStringLiteral("/full"))
 {
     QDir().mkpath(path);
-    // A namespace of this process only, with no mount events flowing back to the system.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        problem = QStringLiteral("no mount namespace: ") + QString::fromLocal8Bit(std::strerror(errno));
+    problem = EnterOwnMountNamespace();
+    if (!problem.isEmpty())
         return;
-    }
     if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
         problem = QStringLiteral("no tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
         return;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,60 @@ TEST(FolderItem, TrueChildSeesADanglingLinkAsTaken)
     EXPECT_TRUE(folder->TrueChild(QStringLiteral("link.png"))->Exists());
     EXPECT_FALSE(folder->Child(QStringLiteral("link.png"))->Exists());
     EXPECT_TRUE(folder->Child(QStringLiteral("link.png"))->IsAlias());
+}
+
+TEST(FolderItem, DotDotGoesUpFromWhereTheLinksBeforeItLead)
+{
+    // work/far/docs holds beta.vmark and alias.vmark, a link to it; near/link leads to
+    // far/docs and near/chain to near/link; near/file.txt is a file.
+    const QString work = freshFolder()->AbsolutePath();
+    const QString real = QFileInfo(work).canonicalFilePath();
+    QDir().mkpath(work + QStringLiteral("/far/docs"));
+    QDir().mkpath(work + QStringLiteral("/near"));
+    writeFile(work + QStringLiteral("/far/docs/beta.vmark"), "beta");
+    writeFile(work + QStringLiteral("/near/file.txt"), "file");
+    ASSERT_TRUE(QFile::link(QStringLiteral("beta.vmark"), work + QStringLiteral("/far/docs/alias.vmark")));
+    ASSERT_TRUE(QFile::link(work + QStringLiteral("/far/docs"), work + QStringLiteral("/near/link")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("link"), work + QStringLiteral("/near/chain")));
+    ASSERT_TRUE(QDir::setCurrent(work));
+
+    const struct
+    {
+        const char *what;
+        QString given, path;
+        bool alias;
+    } cases[] = {
+        {"\"..\" after a linked folder", work + QStringLiteral("/near/link/../docs/beta.vmark"),
+         real + QStringLiteral("/far/docs/beta.vmark"), false},
+        {"through a chain of links", work + QStringLiteral("/near/chain/../docs/beta.vmark"),
+         real + QStringLiteral("/far/docs/beta.vmark"), false},
+        {"a relative name, from the working folder", QStringLiteral("near/link/../docs/beta.vmark"),
+         real + QStringLiteral("/far/docs/beta.vmark"), false},
+        {"\"..\" at the end", work + QStringLiteral("/near/link/.."), real + QStringLiteral("/far"), false},
+        {"up and down again", work + QStringLiteral("/far/docs/../../near/link/../docs/beta.vmark"),
+         real + QStringLiteral("/far/docs/beta.vmark"), false},
+        {"a link at the end stays the link", work + QStringLiteral("/near/link/../docs/alias.vmark"),
+         real + QStringLiteral("/far/docs/alias.vmark"), true},
+        {"a linked folder itself", work + QStringLiteral("/near/link"), work + QStringLiteral("/near/link"), true},
+        {"\".\" and doubled slashes go as text", work + QStringLiteral("/near/./link//beta.vmark/"),
+         work + QStringLiteral("/near/link/beta.vmark"), false},
+        {"a missing folder before \"..\"", work + QStringLiteral("/near/missing/../file.txt"),
+         work + QStringLiteral("/near/file.txt"), false},
+        {"a file before \"..\"", work + QStringLiteral("/near/file.txt/../file.txt"),
+         work + QStringLiteral("/near/file.txt"), false},
+        {"above the root", QStringLiteral("/../.."), QStringLiteral("/"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FolderItem item(c.given);
+        EXPECT_EQ(item.AbsolutePath().toStdString(), c.path.toStdString());
+        EXPECT_EQ(item.IsAlias(), c.alias);
+    }
+    // What the item names is what the system opens by the name given.
+    auto dotted = GetFolderItem(QStringLiteral("%1/near/link/../docs/beta.vmark").arg(work).toUtf8());
+    ASSERT_TRUE(dotted);
+    EXPECT_EQ(dotted->ReadAll(), contentOf(work + QStringLiteral("/near/link/../docs/beta.vmark")));
+    EXPECT_EQ(dotted->LastErrorCode(), 0);
 }
 
 TEST(FolderItem, FoldersCountItemsDeleteAndCreate)

@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-std::optional<FileIdentity> FileIdentityOf(const QString &path)
+std::optional<FileIdentity> FileIdentityOf(const QString &path, LastLink last)
 {
     struct statx info;
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0)
+    const int flags = last == LastLink::Kept ? AT_SYMLINK_NOFOLLOW : 0;
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), flags, STATX_INO | STATX_BTIME, &info) != 0)
         return std::nullopt;
     FileIdentity identity;
     // The device number as stat gives it, so identities recorded from stat still compare.
