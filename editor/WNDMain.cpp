@@ -703,7 +703,9 @@ void WNDMain::SetValues()
     }
     showValue(*popFont, b.TextFont, FontSortsBefore);
     showValue(*popSize, Str(int32_t(b.TextSize)), sizeSortsBefore);
-    txtCaption->SetText(b.Caption);
+    // The caption as the button draws it; the button keeps the tabs and line breaks of its
+    // document until the user edits the field.
+    txtCaption->SetText(b.ShownCaption());
     txtDeltaX->SetText(Str(int32_t(b.DeltaX)));
     txtDeltaY->SetText(Str(int32_t(b.DeltaY)));
     txtURL->SetText(b.MyURL);

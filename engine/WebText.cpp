@@ -51,7 +51,7 @@ QString Address(const QString &fileName)
     for (const QChar c : fileName) {
         const char16_t u = c.unicode();
         const bool encode = u < 0x20 || u == 0x7F || u == ' ' || u == '#' || u == '?' || u == '%'
-                            || u == '"' || u == '\'';
+                            || u == '"' || u == '\'' || u == ':';
         if (encode)
             result += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
         else

@@ -14,7 +14,8 @@ QString Html(const QString &text);
 QString CssString(const QString &text);
 
 // A file name used as a relative address: the characters that would end or change an
-// address (#, ?, %, quotes, blanks, control characters) are percent-encoded.
+// address (#, ?, %, quotes, blanks, control characters, and ":", which would make the name
+// before it a scheme) are percent-encoded.
 QString Address(const QString &fileName);
 
 // The link itself when its scheme is http, https, mailto, ftp or tel, or when it is a

@@ -290,7 +290,8 @@ void cButton::DrawButton()
     // only where the button is opaque.
     std::shared_ptr<::Graphics> g = final.Graphics();
     useCaptionFont(*g, *this);
-    const int captionWidth = g->StringWidth(Caption);
+    const QString caption = ShownCaption();
+    const int captionWidth = g->StringWidth(caption);
     // Margins come from the normal caps at their own size, so the caption keeps its place
     // in every state.
     int x = 0;
@@ -304,7 +305,28 @@ void cButton::DrawButton()
     x = saturatedSum(x, DeltaX);
     const int y = saturatedSum((Height - g->TextHeight()) / 2, DeltaY);
     g->ForeColor = captionColour;
-    g->DrawString(Caption, x, saturatedSum(y, g->TextAscent()), 0, false);
+    g->DrawString(caption, x, saturatedSum(y, g->TextAscent()), 0, false);
+}
+
+QString cButton::ShownCaption() const
+{
+    QString shown;
+    shown.reserve(Caption.size());
+    for (qsizetype i = 0; i < Caption.size(); ++i) {
+        const char16_t u = Caption.at(i).unicode();
+        // Tab, LF, VT, FF, CR, NEL and the line and paragraph separators: a one-line caption
+        // has no other way to show them, and Qt, a text field and a browser each show them
+        // their own way.
+        const bool blank = (u >= '\t' && u <= '\r') || u == 0x85 || u == 0x2028 || u == 0x2029;
+        if (!blank) {
+            shown += Caption.at(i);
+            continue;
+        }
+        shown += QLatin1Char(' ');
+        if (u == '\r' && i + 1 < Caption.size() && Caption.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+    }
+    return shown;
 }
 
 bool cButton::DrawBackground(const std::shared_ptr<Picture> &left, const std::shared_ptr<Picture> &middle,
@@ -494,9 +516,12 @@ QString cButton::OutCSSGet(QString &className, const QString &imageURL)
           << tab + QStringLiteral("width: ") + pixels(width) << tab + QStringLiteral("height: ") + pixels(height)
           << QStringLiteral("}") << QString() << QString();
 
+    // The caption's blanks count as the editor counts them, and its first strong letter sets
+    // its reading order as in the editor (in the span too, when the caption is shifted), while
+    // the line itself stays left to right so that flex-start and the padding keep their sides.
     lines << rule + QStringLiteral(" a {") << tab + QStringLiteral("display: flex;")
           << tab + QStringLiteral("margin: 0px;") << tab + QStringLiteral("overflow: hidden;")
-          << tab + QStringLiteral("white-space: nowrap;")
+          << tab + QStringLiteral("white-space: pre;") << tab + QStringLiteral("unicode-bidi: plaintext;")
           << tab + QStringLiteral("text-decoration: ") + (Underline ? QStringLiteral("underline") : QStringLiteral("none"))
                  + QStringLiteral(";")
           << tab + QStringLiteral("height: 100%;") << tab + QStringLiteral("box-sizing: border-box;");
@@ -517,7 +542,8 @@ QString cButton::OutCSSGet(QString &className, const QString &imageURL)
           << QString() << QString();
 
     if (offset) {
-        lines << rule + QStringLiteral(" span {") << tab + QStringLiteral("position: relative;");
+        lines << rule + QStringLiteral(" span {") << tab + QStringLiteral("position: relative;")
+              << tab + QStringLiteral("unicode-bidi: plaintext;");
         if (DeltaX != 0)
             lines << tab + QStringLiteral("left:") + pixels(DeltaX);
         if (DeltaY != 0)
@@ -549,7 +575,7 @@ void cButton::OutCSSGetHTML(QString &head, QString &body, const QString &cssFile
     body += QStringLiteral(">");
     if (offset)
         body += QStringLiteral("<span>");
-    body += WebText::Html(Caption);
+    body += WebText::Html(ShownCaption());
     if (offset)
         body += QStringLiteral("</span>");
     body += QStringLiteral("</a>\n</div>");

@@ -42,6 +42,10 @@ public:
     virtual std::shared_ptr<Picture> OutHTMLGetButton();
     // The image tag of the plain HTML export.
     virtual QString OutHTMLGet(const QString &imageName) const;
+    // The caption as the editor draws it, the Caption field shows it and the exported page
+    // writes it: a tab and each line break (CR LF counting as one) become one blank. Caption
+    // itself keeps what the document holds.
+    QString ShownCaption() const;
     // The "button" element of the document, in an XML document of its own; its
     // "OpenInNewWindow" child is written only when the option is set.
     virtual std::shared_ptr<XmlNode> OutXMLSave() const;

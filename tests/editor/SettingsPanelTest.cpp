@@ -505,6 +505,37 @@ TEST_F(SettingsPanelTest, AnEditChangesOnlyTheValueTheUserChanged)
     EXPECT_EQ(button().TextFont, "No Such Font");
 }
 
+// The Caption field shows a tab and a line break as the button draws them and the page writes
+// them, one blank each. Showing a document changes nothing in it, and an edit of another control
+// keeps the caption's characters; typing into the field takes the caption as the field shows it.
+TEST_F(SettingsPanelTest, TheCaptionFieldShowsTabsAndLineBreaksAsOneBlankEach)
+{
+    const QString stored = QStringLiteral("Tab\there\r\nand") + QChar(0x2028) + QStringLiteral("on");
+    const auto file = document("breaks.vmark", [&](cButton &b) { b.Caption = stored; });
+    QString error;
+    ASSERT_TRUE(window->RestoreFile(file, error)) << error.toStdString();
+    QLineEdit *field = lineEdit(*window->txtCaption);
+    EXPECT_EQ(field->displayText().toStdString(), "Tab here and on");
+    waitForUpdate();
+    EXPECT_FALSE(window->Modified());
+    EXPECT_EQ(button().Caption.toStdString(), stored.toStdString());
+
+    QTest::mouseClick(window->PBBold->Widget(), Qt::LeftButton, {}, {16, 12});
+    EXPECT_TRUE(button().Bold);
+    ASSERT_TRUE(window->SaveFile(file));
+    const auto saved = ButtonDocument::Read(file, error);
+    ASSERT_NE(saved, nullptr) << error.toStdString();
+    EXPECT_EQ(saved->Caption.toStdString(), stored.toStdString());
+
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, "!");
+    waitForUpdate();
+    EXPECT_EQ(button().Caption.toStdString(), "Tab here and on!");
+}
+
 // Chooses the row of that text with the mouse: a click opens the popup's list, a click on the
 // row chooses it.
 void chooseWithMouse(PopupMenu &popup, const QString &text)

@@ -7,7 +7,9 @@ For page number n (from 0) it writes into the out folder, as PNGs of the button'
   CSS button:  n-<state>-<ground>-<caption>.png for each state (rest, hover, active), each
                ground (white, black) and the caption shown or hidden (only on white when shown)
   HTML button: n-rest-white-shown.png
-and prints one JSON object: {"boxes": [[x, y, width, height], ...]} with each page's box.
+and prints one JSON object: {"boxes": [[x, y, width, height], ...], "pictures": [width, ...]} with
+each page's box and the width of the picture the page names (its img, or its link's background),
+as the browser loaded it (0: the browser found no picture there).
 """
 import base64
 import json
@@ -22,6 +24,15 @@ HIDE_CAPTION = ("(() => { const s = document.createElement('style'); s.id = 'hid
                 " s.textContent = 'div a { color: transparent !important; }';"
                 " document.head.appendChild(s); })()")
 SHOW_CAPTION = "document.getElementById('hide').remove()"
+# The page's picture as the browser resolves its address: the img, or the link's background
+# loaded once more from the address the style sheet gave.
+PICTURE_WIDTH = ("new Promise(done => { const img = document.querySelector('img');"
+                 " if (img) { img.decode().then(() => done(img.naturalWidth), () => done(0)); return; }"
+                 " const url = /^url\\(\"(.*)\"\\)$/.exec(getComputedStyle(document.querySelector('div a'))"
+                 ".backgroundImage);"
+                 " if (!url) { done(0); return; }"
+                 " const probe = new Image(); probe.onload = () => done(probe.naturalWidth);"
+                 " probe.onerror = () => done(0); probe.src = url[1]; })")
 
 
 def main():
@@ -43,6 +54,7 @@ def main():
         send("Emulation.setDeviceMetricsOverride",
              {"width": 800, "height": 400, "deviceScaleFactor": 1, "mobile": False})
         boxes = []
+        pictures = []
         for number, page in enumerate(pages):
             send("Page.navigate", {"url": page.as_uri()})
             wait_for_load(evaluate)
@@ -52,6 +64,8 @@ def main():
             box = evaluate("(() => { const r = document.querySelector('%s').getBoundingClientRect();"
                            " return [r.x, r.y, r.width, r.height]; })()" % selector)
             boxes.append(box)
+            pictures.append(send("Runtime.evaluate", {"expression": PICTURE_WIDTH, "awaitPromise": True,
+                                                      "returnByValue": True})["result"].get("value"))
             clip = {"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}
 
             def shoot(name, ground):
@@ -76,7 +90,7 @@ def main():
                 evaluate(SHOW_CAPTION)
             send("CSS.disable")
             send("DOM.disable")
-        print(json.dumps({"boxes": boxes}))
+        print(json.dumps({"boxes": boxes, "pictures": pictures}))
         return 0
     finally:
         browser.close()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -108,11 +109,13 @@ TEST(WebOutput, StyleSheetVariants)
         {"another align starts at the edge", 7, 0, 0, false, false, 14, "Arial",
          "\tbox-sizing: border-box;\n\tbackground: url('b.png') top left no-repeat;\n"},
         {"another align is left", 7, 0, 0, false, false, 14, "Arial", "\ttext-align: left;\n"},
-        {"one line", 2, 0, 0, false, false, 14, "Arial", "\toverflow: hidden;\n\twhite-space: nowrap;\n"},
+        // One line that keeps the caption's blanks, read in the order its first strong letter sets.
+        {"one line", 2, 0, 0, false, false, 14, "Arial",
+         "\toverflow: hidden;\n\twhite-space: pre;\n\tunicode-bidi: plaintext;\n"},
         {"offset x", 2, 3, 0, false, false, 14, "Arial",
-         "\ndiv.C span {\n\tposition: relative;\n\tleft:3px;\n\t}\n\n\ndiv.C a:hover {"},
+         "\ndiv.C span {\n\tposition: relative;\n\tunicode-bidi: plaintext;\n\tleft:3px;\n\t}\n\n\ndiv.C a:hover {"},
         {"offset y", 2, 0, -2, false, false, 14, "Arial",
-         "\ndiv.C span {\n\tposition: relative;\n\ttop:-2px;\n\t}\n\n\ndiv.C a:hover {"},
+         "\ndiv.C span {\n\tposition: relative;\n\tunicode-bidi: plaintext;\n\ttop:-2px;\n\t}\n\n\ndiv.C a:hover {"},
         {"italic", 2, 0, 0, true, false, 14, "Arial", "\tfont-size:14px;\n\tfont-style: italic;\n\tline-height: 30px;\n"},
         {"bold", 2, 0, 0, false, true, 14, "Arial", "\tfont-size:14px;\n\tfont-weight: bold;\n\tline-height: 30px;\n"},
         {"no size draws the default size", 2, 0, 0, false, false, 0, "Arial", "\tfont-size:12px;\n"},
@@ -214,6 +217,85 @@ TEST(WebOutput, LinkAndMarkup)
     button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("tolv_button_77"));
     EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"tolv_button_77\">\n\t<a href=\"\" target=\"_blank\">"
                                                     "<span>Click Here!</span></a>\n</div>")));
+}
+
+// The editor draws the caption and the page writes it alike: blanks as typed, and a tab or a
+// line break (CR LF counting as one) as one blank, which a one-line caption has no other way to
+// show; the design keeps the characters it holds.
+TEST(WebOutput, TheRenderAndTheMarkupShowTheSameCaption)
+{
+    const struct {
+        const char *name;
+        QString caption;
+        QString shown;
+    } cases[] = {
+        {"blanks before and between", QStringLiteral("    Click  Here"), QStringLiteral("    Click  Here")},
+        {"blanks after", QStringLiteral("Click  Here    "), QStringLiteral("Click  Here    ")},
+        {"tab", QStringLiteral("Tab\there"), QStringLiteral("Tab here")},
+        {"line feed", QStringLiteral("Line\nbreak"), QStringLiteral("Line break")},
+        {"CR", QStringLiteral("Line\rbreak"), QStringLiteral("Line break")},
+        {"CR LF is one break", QStringLiteral("Line\r\nbreak"), QStringLiteral("Line break")},
+        {"LF CR is two", QStringLiteral("Line\n\rbreak"), QStringLiteral("Line  break")},
+        {"CR CR LF is two", QStringLiteral("Line\r\r\nbreak"), QStringLiteral("Line  break")},
+        {"VT, FF and NEL", QStringLiteral("a\vb\fc") + QChar(0x85) + QStringLiteral("d"), QStringLiteral("a b c d")},
+        {"line and paragraph separators", QChar(0x2028) + QStringLiteral("ab") + QChar(0x2029), QStringLiteral(" ab ")},
+        {"a no-break space stays", QStringLiteral("a") + QChar(0xA0) + QStringLiteral("b"),
+         QStringLiteral("a") + QChar(0xA0) + QStringLiteral("b")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cButton button;
+        exportReady(button);
+        EngineFixtures::setPieces(button, EngineFixtures::solid(10, 30, RGB(255, 0, 0)),
+                                  EngineFixtures::solid(1, 30, RGB(255, 0, 0)), EngineFixtures::solid(10, 30, RGB(0, 0, 255)));
+        button.ButtonWidth = 120;
+        button.TextColor = RGB(255, 255, 255);
+        button.Caption = c.shown;
+        button.DrawButton();
+        const std::shared_ptr<Picture> typed = button.FinalButtonPicture;
+
+        button.Caption = c.caption;
+        EXPECT_EQ(button.ShownCaption().toStdString(), c.shown.toStdString());
+        button.DrawButton();
+        EXPECT_EQ(EngineFixtures::difference(*typed, *button.FinalButtonPicture), QString()) << "the render";
+        QString head, body;
+        button.OutCSSGetHTML(head, body, QStringLiteral("tolv_style.css"), QStringLiteral("c"));
+        EXPECT_EQ(visible(body), visible(QStringLiteral("<div class=\"c\">\n\t<a href=\"\">") + c.shown
+                                         + QStringLiteral("</a>\n</div>")));
+        EXPECT_EQ(button.Caption.toStdString(), c.caption.toStdString()) << "the design keeps what it holds";
+    }
+}
+
+// Every picture address is relative and names the exported file, whatever the caption made of
+// the file's name: a colon would otherwise turn the name before it into an address's scheme.
+TEST(WebOutput, PictureAddressesNameTheFileBesideThePage)
+{
+    const QUrl page(QStringLiteral("file:///site/TOLV%20Button/index.html"));
+    const QRegularExpression src(QStringLiteral("<img src=\"([^\"]*)\""));
+    const QRegularExpression url(QStringLiteral("background: url\\('([^']*)'\\)"));
+    const char *const names[] = {
+        "click_here!.png", "info:_more.png", "a:b:c.png", "c:.png", "mailto:me.png",
+        "#1_deal?.png",    "100%_off.png",   "grüße.png", "a&b.png", "it's_\"q\".png",
+        // A line or paragraph separator stays in the name that the caption gives.
+        "a\u2028b\u2029c.png",
+    };
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        const QString fileName = QString::fromUtf8(name);
+        cButton button;
+        exportReady(button);
+        const QRegularExpressionMatch tag = src.match(button.OutHTMLGet(fileName));
+        ASSERT_TRUE(tag.hasMatch());
+        QString className;
+        const QRegularExpressionMatch sheet = url.match(button.OutCSSGet(className, fileName));
+        ASSERT_TRUE(sheet.hasMatch());
+        const QString fromTag = tag.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        for (const QString &address : {fromTag, sheet.captured(1)}) {
+            const QUrl resolved = page.resolved(QUrl(address));
+            EXPECT_EQ(resolved.scheme(), QStringLiteral("file")) << address.toStdString();
+            EXPECT_EQ(resolved.toLocalFile(), QStringLiteral("/site/TOLV Button/") + fileName) << address.toStdString();
+        }
+    }
 }
 
 TEST(WebOutput, DesignTextsCannotChangeThePageOrStyleSheet)
