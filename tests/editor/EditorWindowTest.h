@@ -4,6 +4,9 @@
 #include "ScriptedDialogService.h"
 #include "WNDMain.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +34,17 @@ protected:
         auto made = NewWindow<WNDMain>();
         windows.push_back(made);
         return made;
+    }
+
+    // A new window, shown and active, so that the focus moves in it.
+    std::shared_ptr<WNDMain> shownWindow()
+    {
+        auto window = newWindow();
+        QWidget *top = window->Widget();
+        top->show();
+        top->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        return window;
     }
 
     TestApplication application;

@@ -60,17 +60,6 @@ void press(Qt::Key key)
 class KeyboardFocusTest : public EditorWindowTest
 {
 protected:
-    // A new window, shown and active, so that the focus moves in it.
-    std::shared_ptr<WNDMain> shownWindow()
-    {
-        auto window = newWindow();
-        QWidget *top = window->Widget();
-        top->show();
-        top->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-        return window;
-    }
-
     // A click on the first template's row: the list has the keys, as after choosing a template.
     static void clickFirstTemplate(WNDMain &window)
     {

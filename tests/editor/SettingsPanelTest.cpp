@@ -86,7 +86,6 @@ QLineEdit *lineEdit(EditField &field)
     return static_cast<QLineEdit *>(field.Widget());
 }
 
-
 class SettingsPanelTest : public EditorWindowTest
 {
 protected:
@@ -611,13 +610,10 @@ TEST_F(SettingsPanelTest, APopupShowsTheDesignsOwnValueAndEveryRowApplies)
     }
 }
 
-// Gives the popup the keys as the user does: a click in the caption field, then Tab.
+// Gives the popup of a shown window the keys as the user does: a click in the caption field,
+// then Tab.
 void tabTo(WNDMain &window, PopupMenu &popup)
 {
-    QWidget *top = window.Widget();
-    top->show();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     QTest::mouseClick(window.txtCaption->Widget(), Qt::LeftButton);
     for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != popup.Widget(); ++tabs)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -707,7 +703,7 @@ TEST_F(SettingsPanelTest, MovingFromAValueNoRowHoldsGoesToTheNextRowThatWay)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(QString("%1 %2, %3").arg(row.edits.name, row.value, row.move).toStdString());
-        auto opened = newWindow();
+        auto opened = shownWindow();
         window = opened;
         EnhancedPopup &popup = *((*opened).*(row.edits.popup));
         auto *combo = static_cast<QComboBox *>(popup.Widget());

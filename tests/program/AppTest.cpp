@@ -76,6 +76,15 @@ protected:
         return window;
     }
 
+    // File > Open from the keyboard of the window, answered by the open dialog with path; the
+    // window in front afterwards.
+    std::shared_ptr<WNDMain> openWithKeys(WNDMain &from, const QString &path)
+    {
+        dialogs->FileAnswers = {path};
+        QTest::keyClick(from.txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
+        return std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
+    }
+
     std::vector<QString> names() const
     {
         std::vector<QString> result;
@@ -355,12 +364,6 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
             names << FileOpenRecent()->Item(i)->Text();
         return names.join(", ").toStdString();
     };
-    // File > Open from the keyboard of the window, answered by the open dialog.
-    const auto open = [&](WNDMain &from, const QString &path) {
-        dialogs->FileAnswers = {path};
-        QTest::keyClick(from.txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
-        return std::dynamic_pointer_cast<WNDMain>(app->FrontWindow());
-    };
 
     const auto first = newSavedWindow("First", original);
     ASSERT_EQ(first->Title(), "a.vmark");
@@ -372,13 +375,13 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
     // Other paths to the same file bring its window forward.
     for (const QString &path : {folder + "/link.vmark", folder + "/sub/same/a.vmark", folder + "/sub/../a.vmark"}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(open(*first, path), first);
+        EXPECT_EQ(openWithKeys(*first, path), first);
         EXPECT_EQ(app->WindowCount(), 1);
     }
 
     // The hard link is another name, so another document in a window of its own; its save
     // reaches the file it names.
-    const auto hard = open(*first, folder + "/hard.vmark");
+    const auto hard = openWithKeys(*first, folder + "/hard.vmark");
     ASSERT_EQ(app->WindowCount(), 2);
     ASSERT_NE(hard, first);
     EXPECT_EQ(hard->Title(), "hard.vmark");
@@ -393,7 +396,7 @@ TEST_F(AppTest, ADocumentIsOneFileByItsResolvedPathAndAHardLinkIsADocumentOfItsO
 
     // The recent list keeps one entry for a file, whatever path opened it.
     first->Close();
-    const auto linked = open(*hard, folder + "/link.vmark");
+    const auto linked = openWithKeys(*hard, folder + "/link.vmark");
     ASSERT_EQ(app->WindowCount(), 2);
     EXPECT_EQ(linked->Title(), "link.vmark");
     EXPECT_EQ(recent(), "hard.vmark, a.vmark");
@@ -433,9 +436,7 @@ TEST_F(AppTest, AFileReachedThroughABindMountOfItsFolderIsTheSameDocument)
     EXPECT_FALSE(holder->Modified());
 
     // File > Open of it by that path brings its window forward; no other opens.
-    dialogs->FileAnswers = {bound + "/wide.vmark"};
-    QTest::keyClick(other->txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(app->FrontWindow(), holder);
+    EXPECT_EQ(openWithKeys(*other, bound + "/wide.vmark"), holder);
     EXPECT_EQ(app->WindowCount(), 2);
 }
 
@@ -470,8 +471,7 @@ TEST_F(AppTest, ANameWithDotDotAfterALinkedFolderOpensTheFileTheSystemNames)
     // Chosen in the open dialog.
     untitled->Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(untitled->Widget()));
-    dialogs->FileAnswers = {folder + "/" + dotted};
-    QTest::keyClick(untitled->txtCaption->Widget(), Qt::Key_O, Qt::ControlModifier);
+    openWithKeys(*untitled, folder + "/" + dotted);
     EXPECT_EQ(dialogs->CountOf("MessageDialog"), 0) << "no open error";
     auto opened = windowOf(*app, beta);
     EXPECT_NE(opened, nullptr);
